@@ -23,8 +23,9 @@ def _without_holds(frames):
 class Document:
     """The glTF form of a `Model`."""
 
-    def __init__(self, model):
+    def __init__(self, model, scale):
         self.vertex_count = 0
+        self._scale = scale
         self._binary = bytearray()
         self._accessor_of = {}
         self._index_of = {name: index for index, name in enumerate(model.nodes)}
@@ -71,7 +72,7 @@ class Document:
         vertices, indices = {}, []
         for triangle in triangles:
             for position, normal, color in triangle:
-                vertex = _rounded(position - pivot, 4), _rounded(normal, 4), _rounded(color[:3], 3)
+                vertex = _rounded((position - pivot) * self._scale, 4), _rounded(normal, 4), _rounded(color[:3], 3)
                 indices.append((vertices.setdefault(vertex, len(vertices)),))
         self.vertex_count += len(vertices)
         attributes = {name: self._accessor(rows, target=_VERTEX_BUFFER, bounded=name == "POSITION")
@@ -81,7 +82,7 @@ class Document:
                 "material": self._material(slot)}
 
     def _add_node(self, node):
-        entry = {"name": node.name, "translation": _rounded(node.offset(), 4)}
+        entry = {"name": node.name, "translation": _rounded(node.offset() * self._scale, 4)}
         by_slot = {}
         for triangle in node.mesh.triangles:
             by_slot.setdefault(triangle[0].color.slot, []).append(triangle)
@@ -97,7 +98,7 @@ class Document:
         for name, path in clip.channels():
             values = [clip.sample(name, path, time) for time in clip.times()]
             if path == "translation":
-                values = [value + nodes[name].offset() for value in values]
+                values = [(value + nodes[name].offset()) * self._scale for value in values]
             frames = _without_holds([(_rounded([time], 5), _rounded(value, 4)) for time, value in zip(clip.times(), values)])
             times, outputs = zip(*frames)
             animation["channels"].append({"sampler": len(animation["samplers"]),

@@ -60,11 +60,11 @@ class Model:
             node = node.parent
         return points
 
-    def save(self, name):
-        """Writes assets/models/<name>.glb and prints its size."""
+    def save(self, name, scale=1.0):
+        """Writes assets/models/<name>.glb, resized by `scale`, and prints its size."""
         if self.clips and len(self.nodes) > MAX_ANIMATED_NODES:
             raise ValueError(f"{name} has {len(self.nodes)} nodes; the game animates at most {MAX_ANIMATED_NODES}")
-        document = glb.Document(self)
+        document = glb.Document(self, scale)
         path = MODELS_FOLDER / f"{name}.glb"
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(document.to_bytes())
