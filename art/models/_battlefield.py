@@ -31,9 +31,16 @@ def road(sway, half_width=0.85):
     return ragged(union(distance, oval(0, -7.3, 3.2, 2.0), oval(0, 7.3, 3.2, 2.0)), 0.1, 1.1)
 
 
+def patches(side):
+    """Rounded patches on either side of the road; `side` (1 or -1) mirrors them."""
+    spots = ((2.5, 4.4, 0.95), (1.9, 3.7, 0.6), (-2.4, 2.6, 1.0), (-2.9, 1.8, 0.6), (2.7, -0.2, 0.8), (-2.6, -1.9, 0.7),
+             (1.9, -3.5, 1.05), (2.7, -4.1, 0.65), (-2.7, -4.7, 0.75))
+    return union(*(oval(x * side, z, radius, radius * 0.85) for x, z, radius in spots))
+
+
 def battlefield(color, shadow, seed):
     land = Landscape(color, shadow, seed)
-    land.reserve(union(FIELD, CASTLES))
+    land.reserve(union(FIELD, CASTLES, rectangle(0, -9, 2.8, 0.5)))
     land.shade(lambda x, z: CASTLES(x + 0.25, z - 0.05), 0.4, 0.9)
     return land
 
@@ -41,6 +48,7 @@ def battlefield(color, shadow, seed):
 def close_horizon(land, peak):
     """Rings the map with hills, so that no camera sees where the ground ends."""
     for z in (-31, 33):
-        for x in range(-18, 19, 6):
-            land.place(peak, x, z + land.dice.uniform(-1.5, 1.5), land.dice.uniform(0, 360),
-                       land.dice.uniform(6, 7.5), y=-0.1)
+        for index, x in enumerate(range(-16, 17, 4)):
+            behind = index % 2
+            land.place(peak, x, z * (1 + 0.2 * behind), land.dice.uniform(0, 360),
+                       land.dice.uniform(5, 6) + 4 * behind, y=-0.1)

@@ -111,7 +111,7 @@ class Landscape:
                        for x0, x1 in zip(xs, xs[1:]) for z0, z1 in zip(zs, zs[1:])]
         self._shadow = shadow
         self._hollows, self._reserved, self._footprints, self._shadows, self._lights = [], [], [], [], []
-        self._props, self._details = [], []
+        self._props, self._details, self._sprinkled = [], [], []
 
     def paint(self, region, color):
         """`color` may be a function of (x, z)."""
@@ -147,6 +147,11 @@ class Landscape:
             tip = (x + SHADOW_SLANT[0] * height * 0.7, z + SHADOW_SLANT[1] * height * 0.7)
             self.shade(trail(radius * 0.85, (x, z), tip), 0.3, clamp(height, 0.5, 0.9))
 
+    def feature(self, landmark, x, z, yaw=0, scale=1):
+        """Places a landmark and keeps the view of it from the camera's side open."""
+        self.place(landmark, x, z, yaw, scale)
+        self.reserve(trail(self._footprints[-1][2] * 0.7, (x, z), (x, z - 0.8 * scale)))
+
     def lay(self, detail, x, z, yaw=0, scale=1):
         """Lays something flat on the ground, where it takes the ground's shadows."""
         self._details.append(detail.scale(scale).rotate(y=yaw).move(x, 0.008, z))
@@ -172,10 +177,16 @@ class Landscape:
                     return
 
     def sprinkle(self, details, region, count, scale=(0.7, 1.2)):
+        """Strews flat details over dry ground, leaving out those that would lie on one another."""
+        spread = max(detail.bounds()[1].x for detail in details)
+
         def dry(x, z):
             return max([region(x, z)] + [0.2 - hollow(x, z) for hollow, _ in self._hollows])
 
         for x, z in self.spots(dry, count):
+            if any(math.hypot(x - a, z - b) < 0.2 + spread for a, b in self._sprinkled):
+                continue
+            self._sprinkled.append((x, z))
             self.lay(self.dice.choice(details), x, z, self.dice.uniform(0, 360), self.dice.uniform(*scale))
 
     def _lit(self, color, x, z):

@@ -35,18 +35,27 @@ def tiled_cone(radius, height, color, sides=10, courses=3):
     profile = []
     for course in range(courses):
         low, high = course / courses, (course + 1) / courses
-        profile += [(radius * (1 - low) ** 1.15 + 0.035, height * low, color.shade(0.88 + 0.09 * course)),
-                    (radius * (1 - high) ** 1.15, height * high, color.shade(0.6))]
-    return lathe(profile, sides=sides, crease=45)
+        profile += [(radius * (1 - low) ** 1.15 + 0.035, height * low),
+                    (radius * (1 - high) ** 1.15, height * high)]
+
+    def tile(center, normal):
+        course = int(center.y / height * courses)
+        turn = int((math.atan2(normal.x, normal.z) / math.tau + 1) * sides + 0.5)
+        return color.shade(0.8 + 0.1 * course).lighten(0.05 * course + 0.07 * (turn % 2))
+
+    return lathe(profile, sides=sides, crease=0).keep(lambda c, n: n.y > 0).paint_faces(tile)
 
 
-def gable_roof(length, span, height, color, gable, courses=3):
+def gable_roof(length, span, height, color, gable, courses=3, tiles=5):
     """A roof whose ridge runs along X, with its two gable walls."""
     x, slope = length / 2, Mesh()
     for course in range(courses):
         low, high = course / courses, (course + 1) / courses
         eave, top = (height * low + 0.04, span / 2 * (1 - low)), (height * high, span / 2 * (1 - high))
-        slope += polygon([(-x, *eave), (x, *eave), (x, *top), (-x, *top)], color.shade(0.88 + 0.08 * course))
+        joints = [-x] + [length * (i - course % 2 / 2) / tiles - x for i in range(1, tiles + course % 2)] + [x]
+        for index, (left, right) in enumerate(zip(joints, joints[1:])):
+            tone = color.shade(0.82 + 0.16 * low).lighten(0.05 * ((index * 2 + course) % 3))
+            slope += polygon([(left, *eave), (right, *eave), (right, *top), (left, *top)], tone)
         lip = (eave[0] - 0.06, eave[1])
         slope += polygon([(-x, *lip), (x, *lip), (x, *eave), (-x, *eave)], color.shade(0.62))
     end = sheet([(-span * 0.46, 0), (span * 0.46, 0), (0, height * 0.96)], gable).rotate(y=90).move(x=x - 0.08)

@@ -22,7 +22,7 @@ def lumpy(mesh, amount, seed):
 
 def _sunlit(mesh, color, sunny=rgb("#F4FF8A")):
     """Dark and cool underneath, warm on top."""
-    return mesh.gradient(color.shade(0.62).mix(SLATE, 0.12), color.mix(sunny, 0.28))
+    return mesh.gradient(color.shade(0.86), color.shade(1.12).mix(sunny, 0.3))
 
 
 def _puff(radius, sides=7):
@@ -108,6 +108,12 @@ def mushroom(cap, spots=CREAM):
     return cylinder(0.06, 0.18, CREAM, 4, caps=False) + dots + lathe([(0.2, 0.15), (0.15, 0.25), (0, 0.31)], cap, 7)
 
 
+def flowers(petals):
+    """A clump of three big blooms over leaves."""
+    leaves = sheet(star_outline(0.28, 0.12, 6), LEAF).rotate(x=-90).move(y=0.05)
+    return leaves + daisy(petals).scale(1.35).rotate(z=-18).move(0.12, 0.17).around(3)
+
+
 def tuft(color, height=0.26):
     blade = polygon([(-0.05, 0, 0), (0.05, 0, 0), (0, height, -height * 0.6)]).gradient(color.shade(0.8), color)
     return blade.around(5).map(lambda v: v._replace(normal=Vec(0, 1, 0)))
@@ -118,7 +124,7 @@ def tuft(color, height=0.26):
 def rock(color, seed, cap=None):
     mesh = lumpy(lathe([(0.36, -0.08), (0.4, 0.16), (0.25, 0.38), (0, 0.43)], sides=6), 0.06, seed).scale(1.1, 1, 0.85)
     mesh = mesh.gradient(color.shade(0.72), color.lighten(0.15))
-    return mesh.paint_faces(lambda c, n: cap if n.y > 0.75 else None)
+    return mesh.paint_faces(lambda c, n: cap if c.y > 0.3 else None)
 
 
 def mesa(color, seed):
@@ -127,8 +133,12 @@ def mesa(color, seed):
     return lumpy(lathe(rows, sides=6), 0.06, seed)
 
 
+def hill(color, top):
+    return lathe([(1, 0), (0.72, 0.45), (0.38, 0.78), (0, 0.86)], sides=8).gradient(color, top)
+
+
 def peak(color, top):
-    return lumpy(lathe([(0.8, 0, color), (0.42, 0.62, top), (0, 1.05)], sides=7), 0.07, 3)
+    return lumpy(lathe([(1, 0, color), (0.45, 0.6, top), (0, 1.05)], sides=7), 0.07, 3)
 
 
 def basalt(color, top):
@@ -185,9 +195,10 @@ def skull():
 def gold_heap():
     dice = random.Random(1)
     heap = lumpy(lathe([(0.55, -0.03), (0.32, 0.2), (0, 0.36)], sides=7), 0.04, 2).gradient(GOLD_DARK, GOLD)
-    coins = merge(disc(0.07, glow(FLAME), 5).rotate(z=-25).move(r, 0.42 - 0.62 * r).rotate(y=dice.uniform(0, 360))
-                  for r in (0.1, 0.2, 0.28, 0.35, 0.42, 0.5, 0.56, 0.62))
-    return heap + coins + crystals(rgb("#3DE8C0")).scale(0.3).move(0.15, 0.24, -0.1)
+    coin = disc(0.085, GOLD_DARK.shade(0.85), 6) + disc(0.068, glow(FLAME), 6).move(y=0.008)
+    coins = merge(coin.rotate(z=dice.uniform(-35, -15)).move(r, 0.43 - 0.62 * r).rotate(y=137 * i)
+                  for i, r in enumerate((0.08, 0.17, 0.24, 0.3, 0.35, 0.4, 0.44, 0.48, 0.54, 0.6)))
+    return heap + coins + crystals(rgb("#3DE8C0")).scale(0.45).move(0.05, 0.26, 0.1)
 
 
 # Things that people made

@@ -5,6 +5,7 @@ import random
 from typing import NamedTuple
 
 from _masonry import *
+from _props import barrel, crate, haystack
 from kit import *
 
 RAMPART = 1.2
@@ -16,11 +17,12 @@ class Livery(NamedTuple):
     stone: Color
     trim: Color
     roof: Color
+    yard: Color
     spiked: bool
 
 
-ALLY = Livery(rgb("#EFE6D6"), rgb("#C3B9B4"), ALLY_BLUE, spiked=False)
-ENEMY = Livery(rgb("#A39CB0"), rgb("#6C6684"), ENEMY_RED, spiked=True)
+ALLY = Livery(rgb("#FFF3DA"), rgb("#DCC4A4"), ALLY_BLUE, DIRT, spiked=False)
+ENEMY = Livery(rgb("#BDB2BE"), rgb("#80748E"), ENEMY_RED, IRON, spiked=True)
 
 
 def bricks(width, height, livery, seed):
@@ -84,7 +86,10 @@ def keep(livery):
     face = bricks(1.7, 1.3, livery, 5) + window(0.17, 0.28, livery.trim).move(0.52, 1.3, 0.005).pair()
     face += banner(0.36, 0.62, livery.roof).move(y=1.66, z=0.03)
     hall = block(1.8, 1.75, 1.05, livery.stone) + block(1.9, 0.18, 1.15, livery.trim) + face.move(z=0.525).around(2)
-    hall += gable_roof(2.05, 1.3, 0.52, livery.roof, livery.stone).move(y=1.72)
+    hall += gable_roof(1.98, 1.16, 0.52, livery.roof, livery.stone, 4, 8).move(y=1.72)
+    dormer = block(0.3, 0.26, 0.3, livery.stone) + window(0.1, 0.14, GOLD).move(y=0.07, z=0.15)
+    dormer += gable_roof(0.4, 0.42, 0.18, livery.roof.lighten(0.15), livery.stone, 1, 1).rotate(y=90).move(y=0.24)
+    hall += dormer.move(0.56, 1.78, 0.36).pair().around(2)
     lookout = cylinder(0.24, 0.3, livery.stone, 8, caps=False) + tiled_cone(0.32, 0.34, livery.roof, 8, 2).move(y=0.28)
     return hall + lookout.move(y=2.02) + sphere(0.06, GOLD, 6, 3).move(y=2.64)
 
@@ -97,10 +102,13 @@ def castle(livery):
     side += wall(1.1, 0.85, 0.3, livery, 3).rotate(y=180).move(1.42, 0, -2.1)
     side += tower(0.5, 1.5, 0.78, livery).move(TOWER_X, 0, TOWER_Z) + tower(0.36, 1.15, 0.6, livery).move(2.28, 0, -2.0)
     side += banner(0.36, 0.68, livery.roof).move(1.12, 1.04, 0.04)
-    yard = block(4.4, 0.3, 1.2, livery.trim.shade(0.8)).move(z=-1.5).keep(lambda c, n: n.y > 0.5)
+    yard = block(4.4, 0.3, 1.2, livery.yard).move(z=-1.5).keep(lambda c, n: n.y > 0.5)
+    yard += merge(prop.move(x, 0.3, z) for prop, x, z in (
+        (barrel(), 1.75, -1.4), (barrel().scale(0.85), 1.35, -1.55), (crate().rotate(y=20), -1.7, -1.45),
+        (haystack().scale(0.6), -1.2, -1.5)))
     flags = merge(flagpole(0.42, livery.roof, 0.48).move(x, 2.23, TOWER_Z) for x in (-TOWER_X, TOWER_X))
     whole = front + paving + side.pair() + yard + gate(livery) + keep(livery).move(z=KEEP_Z) + flags
-    return whole.occlude(0.76, 0, 0.9)
+    return whole.occlude(0.84, 0, 0.9)
 
 
 def broken_tower(radius, height, livery, dice):
@@ -122,7 +130,7 @@ def broken_wall(length, height, livery, dice):
 
 def ruins(livery):
     dice = random.Random(4)
-    ash = livery.trim.mix(INK, 0.35)
+    ash = livery.trim.mix(DIRT, 0.45).shade(0.85)
     parts = [lathe([(1, 0), (0.75, 0.14), (0, 0.24)], ash, 12, 0).scale(2.75, 1, 1.3).move(z=-1.15),
              broken_wall(1.8, 1.0, livery, dice).move(z=-2.1)]
     for side in (-1, 1):
@@ -139,7 +147,7 @@ def ruins(livery):
               for x, z, yaw in ((0.1, -0.4, 25), (-0.5, -1.3, -60), (1.5, -1.6, 110))]
     parts += [tiled_cone(0.56, 0.78, livery.roof.shade(0.85)).rotate(x=18, z=-32).move(-1.2, 0.25, -1.2),
               flagpole(1.2, WHITE, 0.6).rotate(z=-14).move(0.6, 0.15, -1.1)]
-    return merge(parts).occlude(0.68, 0, 0.7)
+    return merge(parts).occlude(0.8, 0, 0.5)
 
 
 def regional_flags():

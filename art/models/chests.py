@@ -16,10 +16,12 @@ def vault(start, end, radius, color):
 
 def treasure():
     dice = random.Random(2)
-    heap = lathe([(0.5, 0), (0.3, 0.1), (0, 0.14)], glow(GOLD), 8).scale(0.86, 1, 0.56)
-    coins = merge(cylinder(0.07, 0.025, FLAME, 6).rotate(dice.uniform(-10, 40), 0, dice.uniform(-30, 30)).move(
-        dice.uniform(-0.3, 0.3), 0.11, dice.uniform(-0.14, 0.14)) for _ in range(10))
-    return (heap + coins).move(y=HEIGHT - 0.01)
+    heap = box(0.88, 0.08, 0.56, taper=0.6).move(y=0.04).gradient(glow(GOLD_DARK.shade(0.8)), GOLD_DARK)
+    coin = lathe([(0.075, 0, GOLD_DARK), (0.075, 0.025, glow(GOLD)), (0.05, 0.025, glow(FLAME)), (0, 0.025)], sides=7)
+    coins = merge(coin.rotate(dice.uniform(0, 35), 0, dice.uniform(-25, 25)).move(
+        x * 0.135 + dice.uniform(-0.02, 0.02), 0.13 - 0.015 * abs(x) - 0.06 * abs(z), z * 0.15)
+        for x in (-2.5, -1.5, -0.5, 0.5, 1.5, 2.5) for z in (-1, 0, 1))
+    return (heap + coins).move(y=HEIGHT)
 
 
 def chest(planks, metal, jewel=None):
@@ -31,11 +33,11 @@ def chest(planks, metal, jewel=None):
     body += torus(0.08, 0.02, metal, 8, 4).rotate(z=90).move(0.5, 0.24).pair()
 
     lid = vault(-0.48, 0.48, 0.33, planks).paint_faces(lambda c, n: planks.shade(1 - 0.1 * (round(n.z * 2.5 + 0.5) % 2)))
-    lid += vault(0.37, 0.52, 0.37, metal).pair() + vault(-0.07, 0.07, 0.36, metal)
+    lid += (vault(0.37, 0.52, 0.37, metal).pair() + vault(-0.07, 0.07, 0.36, metal)).move(y=-0.004)
     lid += merge(sphere(0.028, metal.lighten(0.5), 5, 3).move(0.445, HEIGHT + 0.3 * math.sin(a), 0.355 * math.cos(a))
                  for a in (0.3, 1.05, 2.1, 2.85)).pair()
     plate = [(-0.14, 0.12), (-0.14, -0.07), (0, -0.19), (0.14, -0.07), (0.14, 0.12)]
-    lock = extrude(plate, 0.07, GOLD.lighten(0.15), GOLD_DARK)
+    lock = extrude(plate, 0.07, glow(GOLD), GOLD_DARK)
     if jewel:
         lock += pillow(star_outline(0.11, 0.085, 2), 0.14, jewel).move(y=-0.01, z=0.035)
         lock += pillow([(0.13, 0.1), (0.13, -0.06), (0.27, 0), (0.36, 0.18)], 0.06, GOLD.lighten(0.2)).pair()

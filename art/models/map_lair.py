@@ -21,7 +21,7 @@ for row in range(18):
         land.lay(slab.rotate(x=-90).move(y=-0.002), x, z)
 
 rune = glow(VENOM.mix(PAVING, 0.35))
-seal = merge(lathe([(radius + 0.06, 0), (radius, 0)], rune, 32) for radius in (2.55, 2.0))
+seal = merge(lathe([(radius + 0.08, 0), (radius, 0)], rune, 32) for radius in (2.55, 2.0))
 seal += sheet(star_outline(0.17, 0.09, 2), rune).rotate(x=-90).move(z=2.31).around(16)
 land.lay(seal.move(y=0.008), 0, 2.4)
 
@@ -36,10 +36,10 @@ for x, z in ((4.4, 5.6), (-4.4, 5.6), (4.4, 0.7), (-4.4, 1.4), (4.35, -4), (-4.3
 for x, z, size in ((3.9, 7.6, 1.7), (-3.9, 7.8, 1.8), (-4.8, 3.6, 1.3), (4.7, -1.7, 1.2), (5.1, 8.8, 1.2),
                    (-3.6, -7.5, 1.1), (3.6, -7.7, 1.1)):
     land.place(gold_heap(), x, z, z * 40, size)
-land.place(ribcage(), 0.5, 14.5, yaw=75, scale=3)
-land.place(skull(), -2.8, 13.6, yaw=30, scale=2.8)
+land.feature(ribcage(), 0.5, 14.5, yaw=75, scale=3)
+land.feature(skull(), -2.8, 13.6, yaw=30, scale=2.8)
 
-spike = lumpy(lathe([(0.45, -0.05), (0.27, 0.6), (0, 1.6)], sides=5), 0.06, 2).gradient(CAVE, PAVING)
+spike = lumpy(lathe([(0.45, -0.05), (0.27, 0.6), (0, 1.6)], sides=5), 0.06, 2).gradient(CAVE.lighten(0.12), PAVING.lighten(0.25))
 spikes = spike + spike.scale(0.55).move(0.42, 0, -0.15)
 gems = [crystals(AMETHYST), crystals(AMETHYST), crystals(rgb("#4FC3FF"))]
 land.scatter(gems, SURROUNDS, 20, (1.2, 2.0))

@@ -3,7 +3,7 @@
 from _battlefield import *
 from _props import *
 
-ASH, CINDER = rgb("#8B7F8C"), rgb("#54465C")
+ASH, CINDER = rgb("#958A9A"), rgb("#66546C")
 LAVA, WHITE_HOT = glow(rgb("#FF5A14")), glow(rgb("#FFC733"))
 
 
@@ -14,23 +14,23 @@ def vent():
     return lumpy(cone_, 0.035, 1) + (flow + flow.rotate(y=115) + flow.rotate(y=-140)).gradient(LAVA, WHITE_HOT)
 
 
-land = battlefield(mottled(CINDER, rgb("#625064")), rgb("#A094B0"), seed=11)
+land = battlefield(mottled(CINDER, rgb("#72586C")), rgb("#A094B0"), seed=11)
 track = road(-0.65)
-land.paint(ragged(CLEARING, 0.35, 1.4), mottled(ASH, rgb("#827686")))
-land.paint(within(blotches(2.1, 0.42, 1), grown(CLEARING, -0.6)), rgb("#786C7E"))
+land.paint(ragged(CLEARING, 0.35, 1.4), mottled(ASH, rgb("#8D8293")))
+land.paint(patches(-1), rgb("#867A8C"))
 land.paint(grown(track, 0.12), rgb("#706476"))
 land.paint(track, mottled(rgb("#A8989A"), rgb("#A08F94"), 1.5))
-lava = ragged(union(trail(0.68, (3, -16), (5.2, -9), (4.95, -4), (5.9, -0.8), (5.0, 2.8), (6.0, 6.5), (4.4, 10.6), (0, 11)),
-                    trail(0.68, (-4, -16), (-5.4, -7), (-5.7, -3.5), (-4.95, 0), (-5.9, 3.6), (-5.2, 7), (-4.4, 10.4),
+lava = ragged(union(trail(0.68, (14, -19), (5, -14), (5.2, -9), (4.95, -4), (5.9, -0.8), (5.0, 2.8), (6.0, 6.5), (4.4, 10.6), (0, 11)),
+                    trail(0.68, (-14, -17), (-4.6, -13), (-5.4, -7), (-5.7, -3.5), (-4.95, 0), (-5.9, 3.6), (-5.2, 7), (-4.4, 10.4),
                           (0, 11), (-0.5, 14))), 0.14, 1.3)
 land.flood(lava, rgb("#5A2A2E"), LAVA, WHITE_HOT, depth=0.2)
 land.light(lava, rgb("#E8642C"), 0.65)
 
-land.place(vent(), -0.5, 15.5, scale=3)
-land.place(vent(), 4.1, 7.9, yaw=20, scale=1.05)
+land.feature(vent(), -0.5, 14.2, scale=2.3)
+land.feature(vent(), 4.1, 7.9, yaw=20, scale=1.05)
 land.place(vent(), -1, -15, yaw=170, scale=2.2)
-land.place(ribcage(), -4.6, 3.7, yaw=-8)
-land.place(skull(), 4.6, -0.7, yaw=25, scale=1.2)
+land.feature(ribcage(), -4.6, 3.7, yaw=-8)
+land.feature(skull(), 4.6, -0.7, yaw=25, scale=1.2)
 for x, z in ((3.3, -7.1), (-3.3, -7.1), (-3.4, 7.0)):
     land.place(brazier(ASH), x, z)
     land.light(oval(x, z, 0.2), FIRE, 0.9)
@@ -40,7 +40,7 @@ for x, z in land.spots(within(grown(lava, -0.45), rectangle(0, 2, 8, 11)), 22):
 columns = basalt(CINDER.shade(0.9), ASH)
 land.scatter([columns, columns, dead_tree(rgb("#3A2C3C"))], SURROUNDS, 44, (0.9, 1.5), 0.75)
 land.scatter([rock(CINDER, 1), rock(CINDER.lighten(0.12), 2), crystals(rgb("#FF9426")), columns.scale(0.65)],
-             VERGE, 46, (0.55, 1.05), 0.7)
+             VERGE, 56, (0.55, 1.05), 0.7)
 crags = [columns, peak(CINDER, ASH), rock(CINDER, 2).scale(1.5)]
 land.scatter(crags, WINGS, 34, (1.1, 1.7), 0.75)
 land.scatter(crags, DISTANCE, 44, (1.5, 2.6))
