@@ -6,7 +6,7 @@ from _battlefield import *
 from _props import *
 
 DUNE, FLOOR = rgb("#F6CE7E"), rgb("#E6B468")
-CLAY, SANDSTONE = rgb("#D9804A"), rgb("#FFDB94")
+CLAY, SANDSTONE = rgb("#D9804A"), rgb("#FFCF80")
 
 
 def desert():
@@ -16,7 +16,8 @@ def desert():
     land.paint(ragged(CLEARING, 0.4, 2.1), mottled(FLOOR, rgb("#E2AC62")))
     land.paint(patches(-1), rgb("#ECBF74"))
     land.paint(track, mottled(rgb("#CF9659"), rgb("#D59E60"), 1.5))
-    dunes = within(lambda x, z: math.sin(z * 1.5 + x * 0.6 + ripple(x, z, 3)) + 0.3, outside(grown(CLEARING, 0.7)))
+    dunes = within(lambda x, z: math.sin(z * 1.5 + x * 0.6 + ripple(x, z, 3)) + 0.3, outside(grown(CLEARING, 0.7)),
+                   rectangle(0, 3, 10, 16))
     land.paint(dunes, rgb("#FADB94"))
     oasis = ragged(union(oval(5.9, 2.2, 1.55, 2.0), oval(-1.5, 12, 2.4, 1.2)), 0.12, 1.5)
     land.paint(ragged(grown(oasis, 0.42), 0.15, 0.9), rgb("#9CC653"))
@@ -40,10 +41,10 @@ def desert():
 def finish(land, name, tall, small):
     mesas = [mesa(CLAY, 1), mesa(CLAY.lighten(0.1), 2).scale(1, 0.7, 1)]
     land.scatter(mesas, SURROUNDS, 15, (0.8, 1.4), 0.8)
-    land.scatter(tall, union(SURROUNDS, VERGE), 22, (0.85, 1.25))
-    land.scatter(small + [rock(CLAY, 1), rock(CLAY.lighten(0.2), 2), tuft(rgb("#A9B048"))], VERGE, 70, (0.65, 1.2), 0.65)
-    land.scatter(mesas + tall[:1], WINGS, 36, (1.1, 1.7), 0.75)
-    land.scatter(mesas + tall[:1], DISTANCE, 32, (1.3, 2.3))
+    land.scatter(tall, union(SURROUNDS, VERGE), 18, (0.85, 1.25))
+    land.scatter(small + [rock(CLAY, 1), rock(CLAY.lighten(0.2), 2), tuft(rgb("#A9B048"))], VERGE, 58, (0.65, 1.2), 0.65)
+    land.scatter(mesas + tall[:1], WINGS, 26, (1.1, 1.7), 0.75)
+    land.scatter(mesas + tall[:1], DISTANCE, 26, (1.3, 2.3))
     land.save(name)
 
 

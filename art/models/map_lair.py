@@ -31,11 +31,11 @@ land.light(pools, rgb("#2BB8A8"), 0.7)
 
 torch = brazier(PAVING, 0.85, flame(rgb("#1FC8D8"), rgb("#D8FFF0")))
 for x, z in ((4.4, 5.6), (-4.4, 5.6), (4.4, 0.7), (-4.4, 1.4), (4.35, -4), (-4.35, -4)):
-    land.place(torch, x, z)
+    land.feature(torch, x, z)
     land.light(oval(x, z, 0.3), rgb("#3FC8D0"), 1.0)
 for x, z, size in ((3.9, 7.6, 1.7), (-3.9, 7.8, 1.8), (-4.8, 3.6, 1.3), (4.7, -1.7, 1.2), (5.1, 8.8, 1.2),
                    (-3.6, -7.5, 1.1), (3.6, -7.7, 1.1)):
-    land.place(gold_heap(), x, z, z * 40, size)
+    land.feature(gold_heap(), x, z, z * 40, size)
 land.feature(ribcage(), 0.5, 14.5, yaw=75, scale=3)
 land.feature(skull(), -2.8, 13.6, yaw=30, scale=2.8)
 
