@@ -38,6 +38,15 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// An axis-aligned box.
+struct Bounds {
+    Vec3 min{0};
+    Vec3 max{0};
+
+    Vec3 Size() const { return max - min; }
+    Vec3 Centre() const { return (min + max) * 0.5f; }
+};
+
 /// `t` is not clamped.
 template <class T>
 T Lerp(const T& from, const T& to, float t)

@@ -50,6 +50,8 @@ protected:
     /// Once, after the first OnEnable and before the first update.
     virtual void OnStart() {}
     virtual void OnDisable() {}
+    /// The entity has been switched off. Unlike OnDisable, this reaches a disabled component too.
+    virtual void OnDeactivate() {}
     virtual void OnDestroy() {}
 
 private:

@@ -68,6 +68,8 @@ void Entity::RefreshActivity()
         if (!activeInTree)
             components[i]->StopAllRoutines();
         components[i]->RefreshRunning();
+        if (!activeInTree)
+            Guarded([&] { components[i]->OnDeactivate(); });
     }
 }
 
