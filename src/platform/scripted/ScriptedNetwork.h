@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Http.h"
+#include "platform/Region.h"
+#include "platform/RemoteConfig.h"
+
+#include <vector>
+
+namespace Vantor::Platform {
+
+/// Answers every request with `reply`, one step later.
+class ScriptedHttp final : public HttpService {
+public:
+    std::unique_ptr<HttpRequest> Get(const std::string& url) override;
+
+    /// Empty for a server that never answers.
+    std::optional<HttpReply> reply = HttpReply{.error = "there is no network"};
+    std::vector<std::string> requestedUrls;
+};
+
+/// A configuration server that holds `served`, and whose fetches end as the other fields say.
+class ScriptedRemoteConfig final : public RemoteConfigService {
+public:
+    void CheckDependencies(Engine::Callback<DependencyStatus> onChecked) override;
+    void Fetch(Engine::Callback<FetchOutcome> onFinished) override;
+    void Activate() override { activated = fetched; }
+
+    RemoteValues served;
+    DependencyStatus dependencies = DependencyStatus::Available;
+    FetchStatus fetchStatus = FetchStatus::Succeeded;
+    float fetchSeconds = 0;
+
+private:
+    RemoteValues fetched;
+};
+
+/// Answers with `status` after `answerSeconds`.
+class ScriptedRegion final : public RegionService {
+public:
+    void CheckEea(Engine::Callback<EeaStatus> onAnswer) override;
+
+    EeaStatus status = EeaStatus::NotInEea;
+    float answerSeconds = 0;
+    int checks = 0;
+};
+
+} // namespace Vantor::Platform
