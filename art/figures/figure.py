@@ -51,11 +51,12 @@ class Figure(Model):
         angle = min(angles, key=resting_height)
 
     def save(self, name, scale=1.0):
+        """Refuses a figure that sinks into the ground on any frame of any clip."""
         for clip in self.clips:
             depth, time, part = min((min(self.heights(clip, time, [part]), default=0), time, part)
                                     for time in clip.times() for part in self.nodes)
             if depth < -GROUND_TOLERANCE:
-                print(f"WARN {name}: {part} is {-depth:.2f} under the ground at {time:.2f} s of {clip.name}")
+                raise ValueError(f"{name}: {part} is {-depth:.2f} under the ground at {time:.2f} s of {clip.name}")
         super().save(f"soldiers/{name}", scale)
 
 

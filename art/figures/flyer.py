@@ -1,14 +1,15 @@
 """The hovering rig and its clips. Wings are modelled flat; the clips raise, tilt and beat them."""
 
 from figures.figure import *
+from figures.parts import translucent
 from kit import *
 
 
 def add_wings(figure, wing, shoulder):
     """`wing` is the inner half, the outer half and the hinge between them, for the left side, from the origin."""
     inner, outer, hinge = wing
-    figure.add_pair("wing", inner.move(*shoulder), shoulder, "body")
-    figure.add_pair("wingtip", outer.move(*shoulder), hinge + shoulder, "wing_{}")
+    figure.add_pair("wing", translucent(inner).move(*shoulder), shoulder, "body")
+    figure.add_pair("wingtip", translucent(outer).move(*shoulder), hinge + shoulder, "wing_{}")
 
 
 def beat(clip, period, tilt, reach=32, raised=12):
@@ -42,6 +43,9 @@ class Flyer(Figure):
         self._lose()
         self._upgrade()
 
+    def _beat(self, clip, period, tilt, *stroke):
+        beat(clip, period, tilt, *stroke)
+
     @staticmethod
     def _trail(clip, period, sway=12):
         clip.rotate("tail", y=wave(sway, period)).rotate("tailtip", y=wave(sway * 1.6, period, -0.2))
@@ -49,22 +53,21 @@ class Flyer(Figure):
 
     def _idle(self):
         clip = self.clip("Idle", 1.6)
-        beat(clip, 0.8, 52, 24, 6)
-        rotate_pair(clip, "wing", y=12)
+        self._beat(clip, 0.8, 64, 22, 2)
         clip.rotate("head", x=wave(3, 0.8), y=wave(6, 1.6)).rotate("jaw", x=wave(3, 1.6, around=8))
         self._trail(clip, 1.6)
         blink(clip, 1.2)
 
     def _walk(self, lean):
         clip = self.clip("Walk", 0.6)
-        beat(clip, 0.6, lean + 8)
-        clip.rotate("body", x=wave(3, 0.6, around=lean)).rotate("head", x=wave(-3, 0.6, around=-lean - 6))
+        self._beat(clip, 0.6, lean * 0.7 + 6)
+        clip.rotate("body", x=wave(3, 0.6, around=lean)).rotate("head", x=wave(-3, 0.6, around=-lean - 12))
         rotate_pair(clip, "leg", x=20)
         self._trail(clip, 0.6, 8)
 
     def _attack(self, lean):
         clip = self.attack_clip()
-        beat(clip, 0.5, lean)
+        self._beat(clip, 0.5, lean * 0.7 + 4)
         clip.move("body", y=strike(0.07, -0.02), z=strike(-0.1, 0.1)).rotate("body", x=strike(-14, lean + 4, lean / 2))
         clip.rotate("head", x=strike(-20, -lean - 4, -lean / 2)).scale("head", strike(1.1, 1, 1))
         clip.rotate("jaw", x=strike(0, 38, 4)).rotate("tail", x=strike(14, 8))
@@ -82,18 +85,18 @@ class Flyer(Figure):
 
     def _dance(self):
         clip = self.clip("Dance", 1.2)
-        beat(clip, 0.4, 40, 30)
+        self._beat(clip, 0.4, 40, 30)
         clip.move("root", x=wave(0.1, 1.2), y=hops(0.12, 0.6)).rotate("body", y=wave(22, 1.2), z=wave(-14, 1.2))
         clip.rotate("head", x=-14, z=wave(12, 1.2, -0.1)).rotate("jaw", x=wave(10, 0.6, around=22))
         self._trail(clip, 0.6, 20)
 
     def _lose(self):
         clip = self.clip("Lose", 2.0)
-        beat(clip, 1.0, 30, 14, -14)
+        self._beat(clip, 1.0, 30, 14, -14)
         clip.rotate("body", x=12).rotate("head", x=22, y=wave(16, 2)).rotate("tail", x=-16)
         clip.scale("eyes", 1, 0.45, 1)
 
     def _upgrade(self):
         clip = self.clip("Upgrade", 0.8)
-        beat(clip, 0.4, 52, 24, 6)
+        self._beat(clip, 0.4, 52, 24, 6)
         clip.move("root", y=leap_and_spin(clip)).rotate("head", x=cheer(-25)).rotate("jaw", x=cheer(32))

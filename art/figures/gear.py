@@ -2,69 +2,66 @@
 
 import math
 
-from figures.parts import TEAM, TEAM_DARK, TEAM_SHADE, feather, gem
+from figures.parts import TEAM, TEAM_DARK, TEAM_SHADE, feather, gem, polished
 from kit import *
 
 HEAD_RADIUS = 0.215
 
-# How far down headgear reaches, as latitudes from the forehead round to the nape.
-CAP = (30, 24, 2, -22, -30)
-HELMET = (29, 22, -28, -40, -42)
-HOOD = (36, 18, -42, -58, -60)
+# The edge of a piece of headgear, as (longitude, latitude) from the forehead round to the nape.
+CAP = ((18, 28), (54, 22), (90, -4), (126, -24), (162, -30))
+HELMET = ((18, 25), (52, 21), (66, -36), (112, -38), (158, -40))
+HOOD = ((18, 34), (52, 20), (68, -36), (112, -46), (158, -52))
 
 
 def shell(edge, rows):
     """Headgear that follows the head. A row is (0 at the edge to 1 at the top, radius in heads, colour from there)."""
     def ring(rise, radius):
         points = []
-        for i, lowest in enumerate(edge + edge[::-1]):
-            around, up = math.tau * (i + 0.5) / 10, math.radians(lerp(lowest, 90, rise))
+        for i, (longitude, latitude) in enumerate([*edge, *((360 - a, b) for a, b in reversed(edge))]):
+            around = math.radians(lerp(longitude, 36 * i + 18, smoothstep(0, 0.55, rise)))
+            up = math.radians(lerp(latitude, 90, rise) if rise > 0.3 else latitude + rise * 65)
             flat = round(math.cos(up), 9)
             points.append(Vec(flat * math.sin(around) * 1.04, math.sin(up) * 0.96, flat * math.cos(around)) * (radius * HEAD_RADIUS))
         return points
 
-    return loft([ring(row[0], row[1]) for row in rows], [row[2] for row in rows[:-1]], caps=False, crease=62)
+    return loft([ring(row[0], row[1]) for row in rows], [row[2] for row in rows[:-1]], caps=False, crease=75)
 
 
-def helmet(edge, rim, color=TEAM, peak=1.14):
+def helmet(edge, rim, color=TEAM, peak=1.22):
     """A dome with a raised rim."""
-    return shell(edge, [(-0.02, 0.92, rim), (0.02, 1.19, rim), (0.2, 1.15, color), (0.58, 1.16, color), (1, peak)])
+    return shell(edge, [(0, 0.9, rim), (0, 1.22, rim), (0.2, 1.22, color), (0.52, 1.24, color), (1, peak)])
 
 
 def hat():
     """The mark of the second level in a tier: a little feathered hat."""
-    felt = lathe([(0.16, 0.012), (0.09, 0.02, GOLD), (0.092, 0.055, TEAM), (0.1, 0.14), (0, 0.15)], TEAM_SHADE, 6, 70)
-    underside = disc(0.16, TEAM_DARK, 6).inside_out().move(y=0.012)
-    return felt + underside + feather(0.22, 0.04, WHITE, pointed=True).rotate(z=-24).move(0.08, 0.02)
+    felt = lathe([(0.175, 0.005), (0.1, 0.035, GOLD), (0.088, 0.075, TEAM), (0, 0.2)], TEAM, 6, 70)
+    return felt + polished(feather(0.26, 0.048, WHITE, pointed=True)).rotate(x=-15, z=-28).move(0.07, 0.03)
 
 
 def coronet():
     """The mark of the third level in a tier: a five-pointed crown."""
-    def ring(height, radius):
-        return [Vec(0, height(i), radius(i)) for i in range(10)]
-
-    def spun(points):
-        return [Vec(p.z * math.sin(math.tau * i / 10), p.y, p.z * math.cos(math.tau * i / 10)) for i, p in enumerate(points)]
-
-    rings = [spun(ring(lambda i: -0.02, lambda i: 0.105)),
-             spun(ring(lambda i: 0.075 if i % 2 else 0.16, lambda i: 0.125 if i % 2 else 0.155))]
-    band = loft(rings, caps=False, crease=80).gradient(crown(0.82), crown())
-    return band + band.inside_out().paint(crown(0.8)) + gem(0.03).rotate(x=14).move(0, 0.05, 0.127)
+    side = polygon([(-0.07, -0.04, 0.096), (0.07, -0.04, 0.096), (0.085, 0.075, 0.117), (0, 0.18, 0.15), (-0.085, 0.075, 0.117)])
+    band = side.around(5).smooth().gradient(crown(0.85), crown())
+    return polished(band + band.inside_out().paint(crown(0.8)), 1.2) + gem(0.034).rotate(x=12).move(0, 0.06, 0.119)
 
 
-def tunic(color=TEAM, belt=LEATHER_DARK, chest=None, girth=1.0):
-    rows = [(0.17, 0.13), (0.145, 0.23, belt), (0.15, 0.28, chest or color), (0.155, 0.38), (0.08, 0.48)]
+def tunic(color=TEAM, belt=LEATHER_DARK, plate=None, girth=1.0):
+    rows = [(0.175, 0.13), (0.148, 0.23, belt), (0.152, 0.28, color), (0.135, 0.47)]
     buckle = polygon([(-0.034, 0.222, 0.126), (0.034, 0.222, 0.126), (0.034, 0.288, 0.131), (-0.034, 0.288, 0.131)], GOLD)
-    return (lathe(rows, color.shade(0.88), 8).scale(1, 1, 0.88) + buckle).scale(girth, 1, girth)
+    body = lathe(rows, color.shade(0.88), 8).scale(1, 1, 0.88) + buckle
+    if plate:
+        badge = pillow([(0, -0.075), (0.085, -0.02), (0.08, 0.06), (-0.08, 0.06), (-0.085, -0.02)], 0.08, plate)
+        body += badge.keep(lambda center, normal: normal.z > 0).move(0, 0.37, 0.118)
+    return body.scale(girth, 1, girth)
 
 
 def robe(hem, sash=GOLD):
     return lathe([(0.21, 0.05), (0.195, 0.1, TEAM), (0.145, 0.27, sash), (0.145, 0.31, TEAM), (0.1, 0.48)], hem, 8)
 
 
-def pauldron(size, color):
+def pauldron(size, rim, color=TEAM, sides=5):
     """For the left shoulder, centred on the joint."""
-    return lathe([(size, -0.25 * size), (size * 0.75, size * 0.45), (0, size * 0.75)], color, 6, 80).rotate(z=-32).move(0.035, 0.0)
+    return lathe([(size, -0.25 * size), (size * 0.85, size * 0.3, color), (0, size * 0.8)], rim, sides, 80).rotate(z=-32).move(0.045, 0.005)
 
 
 def cape(length, width, hem=None):
@@ -74,7 +71,27 @@ def cape(length, width, hem=None):
 
     rows = [row(1, width, 0.17), row(0.82, width * 0.94, 0.145), row(0, 0.13, 0)]
     outside = loft(rows, [hem or TEAM_SHADE, TEAM], closed=False)
-    return outside + loft([rows[0], rows[2]], TEAM_DARK, closed=False).inside_out()
+    if hem:
+        emblem = sheet(star_outline(0.085, 0.034, 4), hem).rotate(y=180).rotate(x=math.degrees(math.atan2(0.145, length * 0.82)))
+        outside += emblem.move(0, -0.48 * length, -0.111)
+    return outside + loft([rows[0], rows[2]], TEAM_SHADE, closed=False).inside_out()
+
+
+def horns(size, color, root):
+    """A pair for a helmet: out, then up."""
+    return tube([(0, 0, 0, 0.058), (0.135, 0.04, 0, 0.047), (0.16, 0.21, 0.03, 0)], color, 4).scale(size).move(*root).pair()
+
+
+def goggles(rim):
+    """Pushed up on the forehead."""
+    lens = lathe([(0.075, 0), (0.064, 0.055, glow(ICE)), (0, 0.06)], rim, 6, 50)
+    return lens.aim((0.3, 0.65, 0.8)).move(0.075, 0.14, 0.16).pair()
+
+
+def fringe(color):
+    """Locks of hair under the edge of a hood."""
+    locks = sheet([(-0.15, 0.1), (-0.11, 0.075), (-0.05, 0.1), (-0.01, 0.06), (0.04, 0.1), (0.15, 0.085), (0.07, 0.15), (-0.07, 0.15)], color)
+    return locks.warp(lambda p: (p.x, p.y, 0.262 - p.y * 0.5 - 2.6 * p.x ** 2))
 
 
 def sword(length, width, guard, blade=STEEL):
@@ -83,7 +100,7 @@ def sword(length, width, guard, blade=STEEL):
 
     steel = loft([section(0.07, width * 0.75), section(length * 0.8, width), section(length, 0)], blade, caps=False, crease=0)
     hilt = pillow([(-width * 2, 0.115), (0, 0.03), (width * 2, 0.115), (0, 0.11)], 0.1, guard, center=(0, 0.075))
-    return steel.gradient(blade.shade(0.85), blade.lighten(0.7)) + hilt + cone(0.032, 0.1, guard, 4, caps=True).move(y=-0.1)
+    return polished(steel.gradient(blade.shade(0.9), blade.lighten(0.7))) + hilt + cone(0.032, 0.1, guard, 4, caps=True).move(y=-0.1)
 
 
 def shield(outline, rim, color=TEAM, border=0.8):
@@ -98,5 +115,5 @@ def shield(outline, rim, color=TEAM, border=0.8):
 def spear(length, head, metal, size=1.0):
     """The shaft is gripped a quarter of the way up."""
     top = length * 0.75 - 0.2 * size
-    shaft = cylinder(0.02, top + length * 0.25, head, 4, caps=False).smooth().move(y=-length * 0.25)
-    return shaft + pillow([(0, -0.03), (0.065, 0.06), (0, 0.26), (-0.065, 0.06)], 0.06, metal).scale(size).move(y=top)
+    shaft = cylinder(0.025, top + length * 0.25, head, 4, caps=False).smooth().move(y=-length * 0.25)
+    return shaft + polished(pillow([(0, -0.03), (0.065, 0.06), (0, 0.26), (-0.065, 0.06)], 0.06, metal)).scale(size).move(y=top)

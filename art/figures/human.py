@@ -5,7 +5,7 @@ from dataclasses import dataclass
 
 from figures import face, gear
 from figures.figure import *
-from figures.parts import TEAM
+from figures.parts import TEAM, polished
 from kit import *
 
 LEGS = ("leg_l", "leg_r")
@@ -22,6 +22,7 @@ class Build:
     head: Vec = Vec(0, 0.645, 0.01)
     head_size: float = 1.0
     stride: float = 42
+    arm_swing: float = 26
 
 
 class Human(Figure):
@@ -29,6 +30,7 @@ class Human(Figure):
         super().__init__()
         self.build = build
         self.stance = {}  # node: angles that it keeps whenever it is not attacking
+        self.fragile = []  # parts that break off when it falls on its back
         self.add("body", torso, (0, build.hip.y, 0), "root")
         self.add("head", None, build.head - (0, 0.17 * build.head_size, 0), "body")
         self.add_pair("leg", Mesh(), build.hip, "root")
@@ -46,17 +48,18 @@ class Human(Figure):
 
     def give_face(self, edge, hair, mouth=face.smile, skin=SKIN, frown=18, nose=0.03):
         """A head, left open where headgear with that `edge` covers it."""
-        def shows(center, normal):
-            column = min(4, int(abs(math.degrees(math.atan2(center.x, center.z))) / 36))
-            return math.degrees(math.asin(center.unit().y)) < edge[column] + (30 if column < 3 else 4)
+        def covered(point):
+            longitude = abs(math.degrees(math.atan2(point.x, point.z)))
+            return longitude > 80 and math.degrees(math.asin(point.unit().y)) > keys(*edge)(longitude) + 10
 
         skull = lathe([(0, -0.2), (0.15, -0.165), (0.218, -0.07), (0.218, 0.04), (0.16, 0.145)], skin, 10, 180).scale(1.02, 1, 0.98)
         skull = skull.tint(lambda p, n, c: c.mix(BLUSH, 0.7) if 0.15 < abs(p.x) < 0.2 and -0.1 < p.y < 0 else c)
-        self.wear(skull.keep(shows), face.brows(skull, 0.088, 0.052, 0.052, hair, frown),
-                  face.stick(cone(nose, nose, skin.mix(BLUSH, 0.6), 5).smooth().rotate(x=90), skull, 0, -0.058, -0.002))
+        bare = skull.keep(lambda center, normal: not covered(center)).warp(lambda p: p * 0.82 if covered(p) else p)
+        self.wear(polished(bare, 0.55), face.brows(skull, 0.088, 0.047, 0.052, hair, frown),
+                  face.stick(polished(cone(nose, nose, BLUSH, 5).smooth().rotate(x=90), 0.5), skull, 0, -0.058, -0.002))
         if mouth:
             self.wear(mouth(skull, -0.112, 0.044))
-        self.give_eyes(face.eyes(skull, 0.088, -0.012, 0.05, slant=frown / 70))
+        self.give_eyes(face.eyes(skull, 0.088, -0.016, 0.05, slant=frown / 70))
 
     def give_eyes(self, mesh):
         mesh = self.on_head(mesh)
@@ -70,16 +73,16 @@ class Human(Figure):
         if boot:
             self.attach_pair("leg", shoe(boot).move(self.build.hip.x))
 
-    def give_pauldrons(self, size, color):
-        self.attach_pair("arm", gear.pauldron(size, color).move(*self.build.shoulder))
+    def give_pauldrons(self, size, rim, sides=5):
+        self.attach_pair("arm", gear.pauldron(size, rim, sides=sides).move(*self.build.shoulder))
 
     def give_cape(self, mesh, neck=(0, 0.46, -0.11)):
         self.add("cape", mesh.move(*neck), neck, "body")
 
-    def give_marks(self, place=(0, 0.215, -0.01), tilt=-8, size=1.0):
+    def give_marks(self, place=(0, 0.235, -0.01), tilt=-8, width=1.12):
         """The hat and the crown, sitting at `place` on the headgear."""
         for name, mesh in (("hat", gear.hat()), ("crown", gear.coronet())):
-            self.add(name, self.on_head(mesh.scale(size).rotate(z=tilt).move(*place)), self.build.head, "head")
+            self.add(name, self.on_head(mesh.scale(width, 0.95, width).rotate(z=tilt).move(*place)), self.build.head, "head")
 
     def hold(self, side, mesh):
         self.attach(f"hand_{side}", mesh.move(*self.nodes[f"hand_{side}"].pivot))
@@ -125,10 +128,10 @@ class Human(Figure):
         for side, sign in SIDES:
             clip.rotate(f"leg_{side}", x=wave(sign * self.build.stride, 0.6))
             clip.move(f"leg_{side}", y=lambda time, swing=wave(-sign * 0.04, 0.6, 0.25): max(0, swing(time)))
-            swing(clip, side, wave(-sign * 26, 0.6, around=-14), wave(-sign * 7, 0.6, -0.1, around=6))
+            swing(clip, side, wave(-sign * self.build.arm_swing, 0.6, around=-self.build.arm_swing / 2), wave(-sign * 6, 0.6, -0.1, around=-16 if side == "r" else -8))
         clip.rotate("body", x=6, y=wave(8, 0.6), z=wave(3, 0.6, 0.25))
         clip.rotate("head", x=wave(2.5, 0.3, around=-10), y=wave(-6, 0.6))
-        self._flutter(clip, wave(9, 0.3, around=20))
+        self._flutter(clip, wave(7, 0.3, around=10))
         self.plant(clip, LEGS, lambda time: 0.035 * math.sin(math.tau * time / 0.6) ** 2)
 
     def _die(self):
@@ -137,8 +140,9 @@ class Human(Figure):
         rotate_pair(clip, "arm", x=keys((0, 0), (0.25, -70), (0.6, 38)), z=reach(22))
         rotate_pair(clip, "hand", x=keys((0, 0), (0.25, 50), (0.6, -52)), z=reach(-50))
         rotate_pair(clip, "leg", x=keys((0, 0), (0.4, -55), (0.55, -5), (0.65, -25), (0.8, 0)), z=reach(18))
-        if "cape" in self.nodes:
-            clip.rotate("cape", x=reach(-22))
+        self._flutter(clip, reach(-22))
+        for part in self.fragile:
+            clip.scale(part, keys((0.3, 1), (0.45, 0.01)))
         close_eyes(clip)
         self.topple(clip, "x", range(-100, -60, 3), keys((0, 0), (0.45, 1, linear)))
         self.plant(clip, gap=keys((0, 0), (0.2, 0.14, ease_out), (0.45, 0, ease_in), (0.55, 0.04, ease_out), (0.66, 0, ease_in)))
@@ -157,7 +161,7 @@ class Human(Figure):
         clip = self._start("Lose", 2.0)
         clip.rotate("body", x=wave(2, 1, around=13)).rotate("head", x=17, y=wave(16, 2))
         rotate_pair(clip, "arm", x=wave(3, 1, around=-8), z=-10)
-        clip.rotate("hand_r", x=66).rotate("hand_l", x=6)
+        clip.rotate("hand_r", x=62)
         rotate_pair(clip, "leg", y=-18)
         clip.scale("eyes", 1, 0.45, 1)
 
@@ -199,10 +203,11 @@ def chop(clip):
     swing(clip, "l", strike(-35, 15), 0)
 
 
-def throw(clip, wind_up=0, release=0):
+def throw(clip, wind_up, release):
     """An overarm throw: the weapon, pitched by the two angles, leaves the hand on the hit and a new one appears."""
-    lunge(clip, 0.07, 32)
+    lunge(clip, 0.07, 20)
     swing(clip, "r", strike(-165, -75), strike(wind_up, release))
+    clip.move("arm_r", y=strike(0.07, 0.04)).rotate("hand_r", z=strike(-24, 0))
     swing(clip, "l", strike(-65, 25), 0)
     clip.scale("hand_r", keys((HIT_TIME, 1), (HIT_TIME + 0.03, 0.01), (0.8, 0.01), (0.97, 1, overshoot)))
 

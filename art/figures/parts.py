@@ -11,6 +11,16 @@ TEAL = rgb("#1FB5B0")
 GEM = glow(rgb("#6FF3FF"))
 
 
+def polished(mesh, amount=0.8):
+    """Leans the normals upwards, so that a blade or a face catches the light from any side."""
+    return mesh.map(lambda v: v._replace(normal=(v.normal + (0, amount, 0)).unit()))
+
+
+def translucent(wing):
+    """Lights the underside of a wing as if the sun shone through it."""
+    return wing.map(lambda v: v._replace(normal=(v.normal + (0, 0.9, 1.1)).unit()) if v.normal.y < -0.2 else v)
+
+
 def spike(base, tip, radius, color, sides=4):
     return tube([(*base, radius), (*tip, 0)], color, sides)
 
@@ -33,14 +43,14 @@ def feather(length, width, color, tip=None, pointed=False):
         outline = [(0, 0), (width, length * 0.6), (0, length), (-width, length * 0.6)]
     else:
         outline = [(0, 0), (width, length * 0.66), (width * 0.45, length), (-width * 0.45, length * 0.97), (-width, length * 0.66)]
-    vane = pillow(outline, width * 0.7, color, crease=0 if pointed else 70)
+    vane = pillow(outline, width * 0.7, color, crease=70)
     return vane.tint(lambda p, n, c: color.mix(tip or color, smoothstep(0.45, 1, p.y / length)))
 
 
 def flame(length, width):
     """An unlit tongue of golden fire along +Y."""
     outline = [(0, 0), (width, length * 0.35), (width * 0.2, length), (-width, length * 0.4)]
-    return pillow(outline, width * 1.4).gradient(glow(rgb("#FFB81F")), glow(rgb("#FFFBC8")))
+    return pillow(outline, width * 1.4, crease=180).gradient(glow(rgb("#FFB81F")), glow(rgb("#FFFBC8")))
 
 
 def fan(mesh, angles):
@@ -62,7 +72,7 @@ def spine(path, color=TEAM, belly=None, sides=8, width=1.0):
     faces = []
     for band, (lower, upper) in enumerate(zip(rings, rings[1:])):
         for k in range(sides):
-            plated = belly and k in (0, sides - 1)
+            plated = belly and min(k, sides - 1 - k) < max(1, sides // 6)
             paint = belly.shade(0.9 if band % 2 else 1) if plated else color
             faces.append(((lower[k], lower[(k + 1) % sides], upper[(k + 1) % sides], upper[k]), paint))
     return Mesh.from_faces(faces).smooth()
@@ -70,7 +80,7 @@ def spine(path, color=TEAM, belly=None, sides=8, width=1.0):
 
 def crest(points, size, color):
     """A row of plates along a back: (y, z, lean) each, leaning backwards from upright by `lean` degrees."""
-    plate = lathe([(size * 0.6, -size * 0.3), (0, size)], color, 4, crease=0).rotate(y=45).scale(0.55, 1, 1)
+    plate = lathe([(size * 0.6, -size * 0.3), (0, size)], color, 4, crease=0).rotate(y=45).scale(0.8, 1, 1)
     return merge(plate.rotate(x=-lean).move(0, y, z) for y, z, lean in points)
 
 
@@ -79,7 +89,7 @@ def feathered_wing(span, color, tip, covert, count=5, pointed=False):
     wrist = Vec(span * 0.34, 0, span * 0.14)
 
     def quill(root, length, sweep, paint, end, lift=0.0):
-        vane = feather(length * span, span * 0.115, paint, end, pointed)
+        vane = feather(length * span, span * 0.13, paint, end, pointed)
         return vane.rotate(x=90).rotate(y=90 + sweep).move(*root + (0, lift, 0))
 
     outer = merge(quill(wrist - (0.03, 0, 0), lerp(0.74, 0.54, i / (count - 2)), lerp(-10, 58, i / (count - 2)), color, tip, -0.004 * i)

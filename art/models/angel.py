@@ -13,11 +13,11 @@ HOVER = 0.45
 
 class Angel(Human):
     def animate(self, attack):
-        clip = self._hover("Idle", 1.6, 0.8, 60)
+        clip = self._hover("Idle", 1.6, 0.8, 70)
         clip.rotate("head", z=wave(4, 1.6))
         blink(clip, 1.2)
 
-        clip = self._hover("Walk", 0.6, 0.6, 34, 30)
+        clip = self._hover("Walk", 0.6, 0.6, 24, 30)
         clip.rotate("body", x=20).rotate("head", x=-22)
         rotate_pair(clip, "leg", x=30)
 
@@ -47,7 +47,6 @@ class Angel(Human):
     def _hover(self, name, duration, period, tilt, stroke=20):
         clip = self.clip(name, duration).move("root", y=HOVER)
         beat(clip, period, tilt, stroke, 4)
-        rotate_pair(clip, "wing", y=10)
         rotate_pair(clip, "leg", x=wave(8, period, around=14))
         return clip
 
@@ -57,20 +56,20 @@ def build(tier):
     angel.give_face(gear.HOOD, GOLD_DARK, frown=-4, nose=0.02)
     angel.give_limbs(boot=None)
     angel.attach_pair("leg", tube([(0.07, 0.12, 0, 0.05), (0.07, 0.01, 0.02, 0.048), (0.07, -0.05, 0.07, 0)], SKIN, 4))
-    veil = gear.shell(gear.HOOD, [(-0.1, 0.98, HAIR), (0.04, 1.19, HAIR), (0.24, 1.16, TEAM), (0.6, 1.15, TEAM), (1, 1.12)])
-    locks = tube([(0.19, 0.04, 0.09, 0.04), (0.225, -0.12, 0.08, 0.06), (0.19, -0.24, 0.1, 0)], HAIR, 4).pair()
+    veil = gear.shell(gear.HOOD, [(0, 0.92, HAIR), (0.04, 1.2, HAIR), (0.22, 1.22, TEAM), (0.52, 1.2, TEAM), (1, 1.14)])
+    locks = tube([(0.2, 0.02, 0.08, 0.04), (0.24, -0.13, 0.06, 0.07), (0.3, -0.23, 0.05, 0)], HAIR, 4).pair()
     halo = torus(by_tier(tier, 0.15, 0.18, 0.2), 0.024, glow(FLAME), 8, 3)
     if tier == 3:
         halo += spike((0, 0, 0.2), (0, 0.02, 0.31), 0.03, glow(FLAME), 3).around(8)
-    angel.wear(veil, locks, halo.rotate(x=-16).move(0, 0.34, -0.07))
-    angel.give_marks(size=0.9)
+    angel.wear(veil, polished(locks), gear.fringe(HAIR), halo.rotate(x=-24).move(0, 0.37, -0.13))
+    angel.give_marks((0, 0.22, 0.02), width=1.0)
 
-    add_wings(angel, feathered_wing(by_tier(tier, 0.56, 0.66, 0.76), WHITE, by_tier(tier, None, None, GOLD), TEAM, by_tier(tier, 4, 5, 6)), Vec(0.08, 0.42, -0.16))
+    add_wings(angel, feathered_wing(by_tier(tier, 0.62, 0.7, 0.78), WHITE, by_tier(tier, None, None, FLAME.lighten(0.3)), TEAM, by_tier(tier, 4, 5, 5)), Vec(0.08, 0.42, -0.16))
     star = pillow(star_outline(0.11, 0.055), 0.07, glow(FLAME)).gradient(glow(GOLD), glow(CREAM)).scale(by_tier(tier, 0.85, 1.1, 1.35))
     angel.hold("r", (cylinder(0.018, 0.46, GOLD, 4, caps=False).move(y=-0.12) + star.move(y=0.38)).rotate(x=18, z=18))
     if tier >= 2:
         angel.give_pauldrons(by_tier(tier, 0, 0.085, 0.11), by_tier(tier, None, STEEL, GOLD))
-        angel.wear(gem(0.04).rotate(x=-35).move(0, 0.165, 0.19))
+        angel.wear(gem(0.04).rotate(x=-35).move(0, 0.18, 0.19))
     angel.mark_shot((-0.25, 0.6, 0.5))
     angel.animate(cast)
     return angel

@@ -10,24 +10,24 @@ PAWS = ("fore_l", "fore_r", "hind_l", "hind_r")
 
 
 def add_head(dog, tier):
-    skull = sphere(0.185, TEAM, 8, 5).scale(1.12, 0.98, 1).paint_faces(lambda c, n: CREAM if c.y < -0.06 and c.z > 0 else None)
+    skull = lathe([(0, -0.17), (0.13, -0.135), (0.19, -0.045, TEAM), (0.178, 0.07), (0.11, 0.155), (0, 0.18)], CREAM, 10, 180).scale(1.1, 1, 0.98)
     muzzle = spine([(-0.05, 0.1, 0.07), (-0.055, 0.26, 0.05), (-0.055, 0.285, 0)], CREAM, sides=6, width=1.5)
     nose = sphere(0.036, INK, 4, 2).scale(1.5, 1, 1.1).move(0, -0.022, 0.275)
     ear = lathe([(0.09, 0), (0, 0.21)], TEAM_SHADE, 3, 0).paint_faces(lambda c, n: CREAM.shade(0.9) if n.z > 0.7 else None)
-    cheek = spike((0.14, -0.05, 0.03), (0.28, -0.09, -0.03), 0.07, CREAM, 3)
+    cheek = spike((0.14, -0.06, 0), (0.29, -0.08, -0.04), 0.075, CREAM, 3)
     fang = spike((0.048, -0.08, 0.235), (0.05, -0.135, 0.24), 0.018, WHITE, 3)
-    head = skull + muzzle + nose + (ear.rotate(x=-6, z=-20).move(0.105, 0.1, -0.02) + cheek + fang).pair()
+    head = polished(skull + muzzle, 0.4) + nose + (ear.rotate(x=-6, z=-32).move(0.115, 0.09, -0.02) + polished(cheek) + fang).pair()
     head += face.brows(skull, 0.088, 0.098, 0.048, TEAM_DARK.shade(0.6), 20)
     if tier >= 2:
         plate = pillow([(0, -0.11), (0.085, 0.03), (0, 0.13), (-0.085, 0.03)], 0.07, by_tier(tier, None, STEEL, GOLD))
         head += plate.rotate(x=-62).move(0, 0.165, 0.07)
     if tier == 3:
-        head += tube([(0, 0.16, 0.08, 0.042), (0, 0.27, 0.15, 0.03), (0, 0.37, 0.14, 0)], GOLD, 4)
+        head += tube([(0, 0.16, 0.08, 0.042), (0, 0.24, 0.13, 0.03), (0, 0.31, 0.12, 0)], GOLD, 4)
     jaw = spine([(-0.115, 0.05, 0.045), (-0.125, 0.21, 0.028), (-0.12, 0.25, 0)], CREAM, sides=4, width=2)
     jaw = jaw.paint_faces(lambda c, n: face.MOUTH.lighten(0.3) if n.y > 0.5 else None)
     dog.add("head", head.move(*HEAD), HEAD - (0, 0.08, 0.08), "body")
     dog.add("eyes", face.eyes(skull, 0.088, 0.038, 0.048, slant=0.3).move(*HEAD), HEAD + (0, 0.038, 0.15), "head")
-    dog.add("jaw", jaw.move(*HEAD), HEAD + (0, -0.1, 0.07), "head")
+    dog.add("jaw", polished(jaw).move(*HEAD), HEAD + (0, -0.1, 0.07), "head")
 
 
 def build(tier):
@@ -36,9 +36,9 @@ def build(tier):
     body = spine([(0.3, -0.32, 0), (0.29, -0.25, 0.11), (0.28, -0.08, 0.125), (0.3, 0.1, 0.155), (0.33, 0.24, 0)], belly=CREAM)
     collar = lathe([(0.15, -0.035), (0.175, 0), (0.14, 0.04)], by_tier(tier, LEATHER_DARK, IRON, GOLD), 7)
     if tier >= 2:
-        collar += spike((0, 0, 0.15), (0, -0.03, by_tier(tier, 0, 0.26, 0.31)), 0.04, STEEL, 3).around(7)
-        barding = spine([(0.3, -0.2, 0.135), (0.3, -0.08, 0.145), (0.31, 0.02, 0.16)], trim).keep(lambda c, n: n.y > 0)
-        body += barding + crest([(0.44, -0.16, 25), (0.45, -0.05, 20)], by_tier(tier, 0, 0.09, 0.15), by_tier(tier, None, STEEL_DARK, WHITE))
+        collar += spike((0, 0, 0.15), (0, -0.03, by_tier(tier, 0, 0.24, 0.27)), 0.045, STEEL, 3).around(7)
+        barding = spine([(0.3, -0.14, 0.14), (0.31, -0.02, 0.158)], trim).keep(lambda c, n: n.y > 0)
+        body += barding + crest([(0.42, -0.19, 25), (0.45, -0.07, 20)], by_tier(tier, 0, 0.09, 0.15), by_tier(tier, None, STEEL_DARK, WHITE))
     dog.add("body", body + collar.rotate(x=52).move(0, 0.36, 0.12) + gem(0.04, GOLD).move(0, 0.23, 0.235), (0, 0.28, -0.15), "root")
     add_head(dog, tier)
     leg = tube([(0, 0.3, 0, 0.075), (0, 0.09, 0, 0.044, by_tier(tier, CREAM, CREAM, GOLD)), (0, 0.005, 0.015, 0.066)], TEAM_SHADE, 5, caps=True)
@@ -58,7 +58,7 @@ def animate(dog):
     clip = dog.clip("Walk", 0.6).rotate("body", x=wave(9, 0.6, 0.2)).rotate("head", x=wave(-8, 0.6, 0.2, -8)).rotate("jaw", x=16)
     for side, sign in SIDES:
         clip.rotate(f"fore_{side}", x=wave(-48, 0.6, sign * 0.04)).rotate(f"hind_{side}", x=wave(48, 0.6, sign * 0.04))
-    clip.rotate("tail", x=wave(16, 0.6, around=-28))
+    clip.rotate("tail", x=wave(16, 0.6, around=-28), z=wave(22, 0.6))
     dog.plant(clip, PAWS, lambda time: max(0, wave(0.1, 0.6)(time)))
 
     clip = dog.attack_clip().move("root", z=strike(-0.1, 0.24)).rotate("body", x=strike(10, -14)).rotate("head", x=strike(-26, 22))
@@ -94,4 +94,4 @@ def animate(dog):
 
 
 for tier in TIERS:
-    build(tier).save(f"dog_{tier}", by_tier(tier, 1.0, 1.07, 1.15))
+    build(tier).save(f"dog_{tier}", by_tier(tier, 1.1, 1.16, 1.22))

@@ -14,9 +14,9 @@ def shard(place, direction, length):
 
 def ice_wing(span, count):
     """Angular panes in the team's colour, with icicles jutting from between them."""
-    inner, outer, hinge = feathered_wing(span * 0.88, TEAM_SHADE, TEAM, TEAM, count, pointed=True)
+    inner, outer, hinge = feathered_wing(span * 0.88, TEAM, TEAM, TEAM, count, pointed=True)
     sweeps = (lerp(-24, 72, i / (count - 1)) for i in range(count))
-    icicles = merge(feather(span * lerp(0.74, 0.56, sweep / 72), span * 0.06, ICE.mix(WATER, 0.5), WHITE, pointed=True).rotate(x=90).rotate(y=90 + sweep)
+    icicles = merge(feather(span * lerp(0.8, 0.66, sweep / 72), span * 0.085, ICE, WHITE, pointed=True).rotate(x=90).rotate(y=90 + sweep)
                     for sweep in sweeps)
     return inner + shard(hinge, (0.1, 0.2, 1), span * 0.3), outer + icicles.move(*hinge - (0, 0.012, 0)), hinge
 

@@ -20,9 +20,15 @@ def club(tier):
     return wood.occlude(0.75) + stud.around(by_tier(tier, 3, 6))
 
 
+def baldric():
+    """A strap from the right shoulder to the left hip, hugging the barrel of the chest."""
+    strap = cylinder(0.425, 0.12, LEATHER, 8, caps=False).scale(1, 1, 0.8)
+    return strap.warp(lambda p: (p.x, 0.76 + p.y - p.x * 0.5, p.z))
+
+
 def smash(clip):
     lunge(clip, 0.12, 20, 24)
-    swing(clip, "r", strike(-160, -50), strike(-75, 58))
+    swing(clip, "r", strike(-160, -50), strike(-65, 68))
     swing(clip, "l", strike(-50, 20), 0)
 
 
@@ -30,7 +36,7 @@ def build(tier):
     trim = by_tier(tier, LEATHER, STEEL_DARK, GOLD)
     rows = [(0.35, 0.28), (0.33, 0.46, LEATHER_DARK), (0.36, 0.58, TEAM), (0.41, 0.78), (0.41, 1.0), (0.26, 1.16), (0, 1.2)]
     torso = lathe(rows, TEAM_SHADE, 8).scale(1, 1, 0.8) + gem(0.1, by_tier(tier, STEEL, STEEL, GOLD)).scale(1.3, 0.8, 0.8).move(0, 0.52, 0.26)
-    man = Human(torso, HULKING)
+    man = Human(torso + baldric(), HULKING)
     man.give_face(gear.CAP, HAIR, mouth=None, skin=TAN, frown=22, nose=0.048)
     beard = pillow([(-0.22, -0.03), (-0.19, -0.22), (0, -0.34), (0.19, -0.22), (0.22, -0.03), (0, -0.105)], 0.22, HAIR, (0, -0.18), 80)
     tusks = spike((0.06, -0.16, 0.24), (0.08, -0.075, 0.255), 0.024, WHITE, 3).pair()
@@ -41,14 +47,13 @@ def build(tier):
            (0.62, 0.46, 0.24, 0.11), (0.62, 0.44, 0.25, 0)]
     man.attach_pair("arm", tube(arm, TAN, 6))
     man.attach_pair("leg", shoe(by_tier(tier, LEATHER, LEATHER_DARK, IRON)).scale(2).move(0.18))
-    man.give_pauldrons(by_tier(tier, 0.2, 0.23, 0.26), by_tier(tier, TEAM, TEAM, GOLD))
-    man.hold("r", club(tier).rotate(x=30, z=14))
+    man.give_pauldrons(by_tier(tier, 0.22, 0.25, 0.28), trim, sides=7)
+    man.hold("r", club(tier).rotate(x=18, z=18))
     if tier >= 2:
-        size = by_tier(tier, 0, 0.9, 1.35)
-        man.wear(tube([(0, 0, 0, 0.055), (0.13, 0.04, 0, 0.045), (0.15, 0.2, 0.04, 0)], BONE, 4).scale(size).move(0.19, 0.11).pair())
-        man.attach_pair("arm", merge(spike((0.46, 1.08, z), (0.6, 1.3, z * 1.6), 0.06, STEEL) for z in by_tier(tier, (), (0,), (-0.07, 0.07))))
+        man.wear(gear.horns(by_tier(tier, 0, 0.9, 1.3), BONE, (0.2, 0.12, 0)))
+        man.attach_pair("arm", merge(spike((0.47, 1.1, z), (0.64, 1.36, z * 1.6), 0.065, STEEL) for z in by_tier(tier, (), (0,), (-0.07, 0.07))))
     if tier == 3:
-        man.give_cape(gear.cape(0.42, 0.26, GOLD).scale(1.9, 1.9, 1.3), (0, 1.14, -0.27))
+        man.give_cape(gear.cape(0.36, 0.24, GOLD).scale(1.9, 1.9, 1.1), (0, 1.14, -0.27))
     man.animate(smash)
     return man
 

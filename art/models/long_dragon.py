@@ -19,7 +19,7 @@ def add_coils(dragon):
         beyond = lerp(back, front, 1.35)
         coil = spine([lerp(front, back, 1.12), front, (beyond.x, beyond.y, front.z * 0.6)], belly=wyrm.BELLY)
         y, z, radius = lerp(front, back, 0.5)
-        dragon.add(name, coil + crest([(y + radius, z, 25)], radius, GOLD), (0, front.x, front.y), parent)
+        dragon.add(name, coil + crest([(y + radius, z, 25)], radius * 1.15, GOLD), (0, front.x, front.y), parent)
         parent = name
     dragon.attach(parent, (fan(flame(0.26, 0.07), (-35, 35)) + flame(0.36, 0.085)).rotate(x=-55).move(0, 0.8, -1.24))
 
@@ -35,7 +35,7 @@ def build():
     dragon.add("body", neck + leg(0.8, 0.2), (0, 0.72, 0.14), "root")
     add_coils(dragon)
     dragon.attach(COILS[4], leg(0.84, -0.76))
-    wear = wyrm.add_head(dragon, (0, 1.15, 0.3), 1.08, snout=1.15, sides=8)
+    wear = wyrm.add_head(dragon, (0, 1.15, 0.3), 1.08, snout=1.15)
     antler = tube([(0.08, 0.13, -0.02, 0.036), (0.15, 0.3, -0.1, 0.03), (0.17, 0.44, -0.24, 0)], GOLD, 4) + spike((0.14, 0.27, -0.09), (0.27, 0.38, -0.04), 0.028, GOLD, 3)
     whisker = tube([(0.09, -0.04, 0.31, 0.016), (0.24, 0.0, 0.33, 0.016), (0.33, -0.1, 0.27, 0.013), (0.44, -0.06, 0.22, 0)], GOLD, 3)
     mane = fan(spike((0, 0.12, -0.05), (0, 0.33, -0.17), 0.085, CREAM, 3), (-140, -100, -60, 0, 60, 100, 140))

@@ -1,45 +1,45 @@
 """The mage: a tall crooked hat, a beard that grows with his rank and a glowing staff."""
 
 from figures import TIERS, by_tier, gear
-from figures.human import Human, cast
+from figures.human import Human, cast, shoe
 from figures.parts import *
 from kit import *
 
-BEARD = rgb("#F4F6FF")
+BEARD = rgb("#E6EAF7")
 
 
 def pointed_hat(brim, height, band):
     felt = lathe([(0.17, -0.01), (brim, -0.02, TEAM), (0.19, 0.035, band), (0.168, 0.09, TEAM), (0.09, height * 0.62)], TEAM_DARK, 9, 60)
-    tip = tube([(0, height * 0.55, 0, 0.1), (0.015, height * 0.88, -0.02, 0.052), (0.14, height * 0.98, -0.08, 0)], TEAM, 5)
+    tip = tube([(0, height * 0.55, 0, 0.1), (0.015, height * 0.88, -0.02, 0.052), (0.2, height * 0.92, -0.06, 0)], TEAM, 5)
     return felt + tip
 
 
 def staff(tier):
     size = by_tier(tier, 0.08, 0.095, 0.115)
     orb = sphere(size, sides=6, bands=4).gradient(glow(rgb("#A24DFF")), glow(rgb("#F6DCFF"))).move(y=0.44 + size)
-    pole = lathe([(0.016, -0.25), (0.022, 0.36), (0.06, 0.46)], by_tier(tier, WOOD, WOOD_DARK, GOLD), 4, 100)
+    pole = lathe([(0.016, -0.2), (0.022, 0.36), (0.06, 0.46)], by_tier(tier, WOOD, WOOD_DARK, GOLD), 4, 100)
     if tier >= 2:
         prong = [(0.02, 0.4, 0, 0.028), (size + 0.04, 0.44 + size, 0, 0.028), (size * 0.6, 0.5 + size * by_tier(tier, 0, 1.7, 2.3), 0, 0)]
-        pole += tube(prong, GOLD, 3).pair()
+        pole += polished(tube(prong, GOLD, 3)).pair()
     return pole + orb
 
 
 def build(tier):
     man = Human(gear.robe(by_tier(tier, TEAM_SHADE, CREAM, GOLD), by_tier(tier, LEATHER, GOLD, GOLD)))
-    man.give_face(gear.CAP, BEARD, mouth=None, frown=10, nose=0.04)
+    man.give_face(gear.HELMET, STEEL_DARK, mouth=None, frown=10, nose=0.04)
     man.give_limbs(boot=None)
-    man.attach_pair("leg", spike((0.08, 0.035, -0.02), (0.09, 0.03, 0.24), 0.05, LEATHER_DARK) + spike((0.08, 0.03, 0), (0.08, 0.2, 0), 0.045, LEATHER_DARK, 3))
+    man.attach_pair("leg", shoe(LEATHER_DARK).scale(0.9, 0.8, 1.2).move(0.08, 0, 0.05))
     length = by_tier(tier, 0.29, 0.35, 0.42)
     beard = pillow([(-0.19, -0.06), (-0.15, -0.2), (0, -length), (0.15, -0.2), (0.19, -0.06), (0, -0.1)], 0.17, BEARD, (0, -0.16), 80)
     moustache = spike((0, -0.09, 0.215), (0.13, -0.135, 0.215), 0.036, WHITE, 3).pair()
-    hair = gear.shell(gear.CAP, [(-0.2, 1.1, BEARD), (0.35, 1.04)]).keep(lambda c, n: c.z < 0.04)
+    hair = gear.shell(gear.HELMET, [(0, 1.2, BEARD), (0.25, 1.2, BEARD), (0.5, 1.04)]).keep(lambda c, n: c.z < 0.06)
     hat = pointed_hat(by_tier(tier, 0.29, 0.32, 0.35), by_tier(tier, 0.36, 0.43, 0.5), by_tier(tier, LEATHER, GOLD, GOLD))
     if tier >= 2:
-        hat += pillow(star_outline(0.07, 0.035), 0.05, glow(FLAME)).scale(by_tier(tier, 0, 1, 1.3)).rotate(x=-22).move(0, 0.12, 0.165)
-    man.wear(beard.rotate(x=-14).move(z=0.135), moustache, hair, hat.rotate(x=-14).move(0, 0.125, -0.02))
-    man.give_marks((0, 0.29, -0.06), tilt=0, size=1.15)
+        hat += pillow(star_outline(0.07, 0.035), 0.05, glow(FLAME)).scale(by_tier(tier, 0, 1, 1.3)).rotate(x=-22).move(0, 0.12, 0.17)
+    man.wear(polished(beard.rotate(x=-14).move(z=0.135) + moustache + hair, 0.3), hat.scale(1.08, 1, 1.08).rotate(x=-10).move(0, 0.1, -0.015))
+    man.give_marks((0, 0.25, -0.045), tilt=0, width=1.45)
 
-    man.hold("r", staff(tier).rotate(x=10, z=17))
+    man.hold("r", staff(tier).rotate(x=8, z=23))
     if tier >= 2:
         man.give_cape(gear.cape(*by_tier(tier, None, (0.28, 0.22, CREAM), (0.36, 0.29, GOLD))))
     if tier == 3:

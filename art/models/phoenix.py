@@ -52,13 +52,15 @@ def build(tier):
         body += ruff.rotate(x=14).move(0, 1.0, 0.1)
     if tier == 3:
         body += gem(0.06).rotate(x=10).move(0, 0.8, 0.235)
-    bird.add("body", body, (0, 0.8, 0), "root")
+    bird.add("body", polished(body, 0.45), (0, 0.8, 0), "root")
     add_head(bird, tier)
     add_wings(bird, flaming_wing(by_tier(tier, 0.72, 0.8, 0.88), by_tier(tier, 5, 6, 6)), Vec(0.1, 0.88, -0.02))
-    add_train(bird, by_tier(tier, 3, 4, 5), by_tier(tier, 0.6, 0.7, 0.8))
+    add_train(bird, by_tier(tier, 3, 4, 5), by_tier(tier, 0.66, 0.74, 0.82))
     leg = tube([(0.08, 0.68, 0, 0.07), (0.09, 0.56, 0.02, 0.025, GOLD), (0.09, 0.48, 0.05, 0.022)], TEAM_SHADE, 4) + talons((0.09, 0.485, 0.04), 0.055, GOLD)
     bird.add_pair("leg", leg, (0.08, 0.66, 0), "body")
     bird.animate(lean=16)
+    idle = next(clip for clip in bird.clips if clip.name == "Idle")
+    idle.rotate("tail", x=-24, y=18)
     return bird
 
 

@@ -14,8 +14,9 @@ def give_helm(man, trim):
     rows = [(0.225, -0.18), (0.235, -0.06, IRON), (0.235, 0.07, trim), (0.25, 0.075), (0.24, 0.125, TEAM), (0.19, 0.2), (0, 0.225)]
     helm = lathe(rows, TEAM, 8, 50).paint_faces(lambda c, n: (INK if c.z > 0.1 else TEAM) if -0.06 < c.y < 0.07 else None)
     vent = face.oval(0.012, 0.04, INK, 4)
-    man.wear(helm, merge(face.stick(vent, helm, x, -0.12, 0.003) for x in (-0.05, 0, 0.05)))
-    man.give_eyes(face.eyes(helm, 0.082, 0.003, 0.048, slant=0.35).move(z=0.004))
+    comb = tube([(0, 0.11, 0.215, 0.035), (0, 0.215, 0.15, 0.045), (0, 0.235, 0, 0.04), (0, 0.215, -0.15, 0.045), (0, 0.11, -0.215, 0.035)], trim, 4)
+    man.wear(helm, comb, merge(face.stick(vent, helm, x, -0.12, 0.003) for x in (-0.05, 0, 0.05)))
+    man.give_eyes(face.eyes(helm, 0.078, 0.003, 0.046, iris=glow(rgb("#2E7BD6")), slant=0.35).move(z=0.008))
 
 
 def bash(clip):
@@ -32,23 +33,23 @@ def build(tier):
     give_helm(man, trim)
     man.give_limbs(glove=by_tier(tier, LEATHER, STEEL_DARK, GOLD_DARK), boot=IRON)
     man.give_pauldrons(by_tier(tier, 0.1, 0.12, 0.14), trim)
-    man.give_marks((0, 0.21, 0))
+    man.give_marks((0, 0.23, 0))
 
-    shield = gear.shield(TOWER, by_tier(tier, WOOD, IRON, GOLD), border=0.78)
+    shield = gear.shield(TOWER, by_tier(tier, WOOD, IRON, GOLD), border=0.82)
     if tier == 1:
         shield += gem(0.085, STEEL_DARK).move(z=0.036)
     else:
-        shield += pillow(star_outline(0.15, 0.055, 4), 0.08, by_tier(tier, None, TEAL, GOLD)).keep(lambda c, n: n.z > 0).scale(1, 1.25, 1).move(z=0.045)
-        shield += spike((0.17, 0.22, -0.02), (0.25, 0.36, -0.02), 0.045, by_tier(tier, None, STEEL, GOLD), 3).pair()
+        shield += pillow(star_outline(0.15, 0.055, 4), 0.08, by_tier(tier, None, IRON, GOLD)).keep(lambda c, n: n.z > 0).scale(1, 1.25, 1).move(z=0.045)
+        shield += merge(spike((0.19, y, -0.03), (0.31, y * 1.2, -0.05), 0.05, by_tier(tier, None, STEEL, GOLD), 3) for y in (-0.13, 0.03, 0.19))
     if tier == 3:
         shield += gem(0.055).move(z=0.075)
+    shield = polished(shield, 0.35)
     size = by_tier(tier, 0.98, 1.05, 1.12)
-    man.hold("l", shield.scale(size * 1.05, size, size).rotate(x=-10, y=14).move(-0.09, 0.25 * size - 0.23, 0.19))
+    man.hold("l", shield.scale(size * 1.15, size, size).rotate(x=-12, y=14).move(-0.03, 0.25 * size - 0.23, 0.19))
     mace = cylinder(0.02, 0.3, WOOD_DARK, 4, caps=False).move(y=-0.08) + box(0.12, 0.12, 0.19, trim).move(y=0.25)
-    man.hold("r", mace.scale(by_tier(tier, 1, 1.15, 1.3)).rotate(x=14, z=20))
+    man.hold("r", polished(mace, 0.5).scale(by_tier(tier, 1, 1.15, 1.3)).rotate(x=14, z=20))
     if tier >= 2:
-        size = by_tier(tier, 0, 0.7, 1.2)
-        man.wear(tube([(0, 0, 0, 0.06), (0.14, 0.04, 0, 0.048), (0.17, 0.22, 0.03, 0)], by_tier(tier, None, BONE, GOLD), 4).scale(size).move(0.2, 0.12).pair())
+        man.wear(gear.horns(by_tier(tier, 0, 0.7, 1.1), by_tier(tier, None, STEEL, GOLD), (0.2, 0.12, 0)))
     if tier == 3:
         man.give_cape(gear.cape(0.36, 0.3, GOLD), (0, 0.46, -0.15))
     man.animate(bash)
