@@ -21,7 +21,9 @@ def _hit(surface, x, y):
         weights = [b.cross(c).z, c.cross(a).z, a.cross(b).z]
         if min(weights) >= -1e-12 and sum(weights) > 1e-9:
             blend = [(vertex, weight / sum(weights)) for vertex, weight in zip(triangle, weights)]
-            hits.append((sum((v.position * w for v, w in blend), Vec()), sum((v.normal * w for v, w in blend), Vec()).unit()))
+            hits.append(
+                (sum((v.position * w for v, w in blend), Vec()), sum((v.normal * w for v, w in blend), Vec()).unit())
+            )
     return max(hits, key=lambda hit: hit[0].z, default=None)
 
 
@@ -34,10 +36,13 @@ def stick(feature, surface, x, y, lift=0.007):
 
 def eyes(surface, x, y, size, iris=INK, white=WHITE, slant=0.25, sides=9):
     """A pair of big eyes. `slant` cuts their tops down towards the nose, for a determined look."""
+
     def lidded(point):
         return point.x, min(point.y, size * (1.2 - slant) + point.x * slant * 1.6), point.z
 
-    ball = oval(size, size * 1.2, glow(white), sides) + oval(size * 0.68, size * 0.88, iris, sides - 1).move(-size * 0.2, -size * 0.04, LAYER)
+    ball = oval(size, size * 1.2, glow(white), sides) + oval(size * 0.68, size * 0.88, iris, sides - 1).move(
+        -size * 0.2, -size * 0.04, LAYER
+    )
     glint = oval(size * 0.25, size * 0.25, glow(WHITE), sides // 2 + 1).move(0, size * 0.28, 2 * LAYER)
     return stick(ball.warp(lidded) + glint, surface, x, y).pair()
 

@@ -40,6 +40,7 @@ class Figure(Model):
 
     def topple(self, clip, axis, angles, progress):
         """Tips the figure over by whichever of `angles` leaves it lying lowest at the end of the clip."""
+
         def resting_height(candidate):
             nonlocal angle
             angle = candidate
@@ -53,8 +54,11 @@ class Figure(Model):
     def save(self, name, scale=1.0):
         """Refuses a figure that sinks into the ground on any frame of any clip."""
         for clip in self.clips:
-            depth, time, part = min((min(self.heights(clip, time, [part]), default=0), time, part)
-                                    for time in clip.times() for part in self.nodes)
+            depth, time, part = min(
+                (min(self.heights(clip, time, [part]), default=0), time, part)
+                for time in clip.times()
+                for part in self.nodes
+            )
             if depth < -GROUND_TOLERANCE:
                 raise ValueError(f"{name}: {part} is {-depth:.2f} under the ground at {time:.2f} s of {clip.name}")
         super().save(f"soldiers/{name}", scale)
@@ -72,8 +76,14 @@ def times(curve, factor):
 
 def strike(wind_up, blow, rest=0):
     """The curve of an attack: draws back slowly, snaps to `blow` on the hit, holds it a moment and recovers."""
-    return keys((0, rest), (0.3, lerp(rest, wind_up, 0.92)), (0.4, wind_up), (HIT_TIME, blow, ease_in),
-                (0.62, lerp(rest, blow, 0.95)), (1, rest))
+    return keys(
+        (0, rest),
+        (0.3, lerp(rest, wind_up, 0.92)),
+        (0.4, wind_up),
+        (HIT_TIME, blow, ease_in),
+        (0.62, lerp(rest, blow, 0.95)),
+        (1, rest),
+    )
 
 
 def reach(value, by=0.45):

@@ -17,7 +17,7 @@ def beat(clip, period, tilt, reach=32, raised=12):
 
     `tilt` lifts the leading edge: steep shows the wings to someone in front, level to someone above.
     """
-    rotate_pair(clip, "wing", x=-tilt, z=wave(reach, period, 0.25, raised))
+    rotate_pair(clip, "wing", x=times(tilt, -1), z=wave(reach, period, 0.25, raised))
     rotate_pair(clip, "wingtip", z=wave(reach * 0.6, period, 0.05, -4))
     clip.move("root", y=wave(0.035, period, -0.35))
 
@@ -27,7 +27,12 @@ def drop(figure, clip, axis, angles):
     height = min(figure.heights(clip, 0))
     close_eyes(clip)
     figure.topple(clip, axis, angles, keys((0.05, 0), (0.5, 1)))
-    figure.plant(clip, gap=keys((0, height), (0.13, height + 0.08, ease_out), (0.5, 0, ease_in), (0.6, 0.06, ease_out), (0.7, 0, ease_in)))
+    figure.plant(
+        clip,
+        gap=keys(
+            (0, height), (0.13, height + 0.08, ease_out), (0.5, 0, ease_in), (0.6, 0.06, ease_out), (0.7, 0, ease_in)
+        ),
+    )
 
 
 class Flyer(Figure):
@@ -53,7 +58,7 @@ class Flyer(Figure):
 
     def _idle(self):
         clip = self.clip("Idle", 1.6)
-        self._beat(clip, 0.8, 64, 22, 2)
+        self._beat(clip, 0.8, 84, 20, 2)
         clip.rotate("head", x=wave(3, 0.8), y=wave(6, 1.6)).rotate("jaw", x=wave(3, 1.6, around=8))
         self._trail(clip, 1.6)
         blink(clip, 1.2)
@@ -67,7 +72,7 @@ class Flyer(Figure):
 
     def _attack(self, lean):
         clip = self.attack_clip()
-        self._beat(clip, 0.5, lean * 0.7 + 4)
+        self._beat(clip, 0.5, strike(-8, lean + 8, lean / 2 + 4))
         clip.move("body", y=strike(0.07, -0.02), z=strike(-0.1, 0.1)).rotate("body", x=strike(-14, lean + 4, lean / 2))
         clip.rotate("head", x=strike(-20, -lean - 4, -lean / 2)).scale("head", strike(1.1, 1, 1))
         clip.rotate("jaw", x=strike(0, 38, 4)).rotate("tail", x=strike(14, 8))
@@ -75,17 +80,24 @@ class Flyer(Figure):
 
     def _die(self):
         clip = self.clip("Die", 0.8)
-        rotate_pair(clip, "wing", x=keys((0, -20), (0.5, -42)), z=keys((0, 20), (0.35, 65), (0.62, -14, ease_in), (0.7, -6), (0.8, -14)))
+        rotate_pair(
+            clip,
+            "wing",
+            x=keys((0, -20), (0.5, -42)),
+            z=keys((0, 20), (0.35, 65), (0.62, -14, ease_in), (0.7, -6), (0.8, -14)),
+        )
         rotate_pair(clip, "wingtip", z=keys((0, 0), (0.35, 25), (0.7, -10)))
         rotate_pair(clip, "leg", x=reach(55), z=reach(35))
         clip.move("root", z=reach(-0.55, 0.5))
-        clip.rotate("head", x=keys((0, 0), (0.15, -35), (0.6, -38)), z=reach(16, 0.7)).rotate("jaw", x=keys((0, 0), (0.15, 35), (0.6, 10)))
+        clip.rotate("head", x=keys((0, 0), (0.15, -35), (0.6, -38)), z=reach(16, 0.7)).rotate(
+            "jaw", x=keys((0, 0), (0.15, 35), (0.6, 10))
+        )
         clip.rotate("tail", x=reach(-48, 0.6)).rotate("tailtip", x=reach(-20, 0.7), y=reach(25, 0.7))
         drop(self, clip, "x", range(35, 80, 3))
 
     def _dance(self):
         clip = self.clip("Dance", 1.2)
-        self._beat(clip, 0.4, 40, 30)
+        self._beat(clip, 0.4, 80, 28)
         clip.move("root", x=wave(0.1, 1.2), y=hops(0.12, 0.6)).rotate("body", y=wave(22, 1.2), z=wave(-14, 1.2))
         clip.rotate("head", x=-14, z=wave(12, 1.2, -0.1)).rotate("jaw", x=wave(10, 0.6, around=22))
         self._trail(clip, 0.6, 20)
@@ -98,5 +110,5 @@ class Flyer(Figure):
 
     def _upgrade(self):
         clip = self.clip("Upgrade", 0.8)
-        self._beat(clip, 0.4, 52, 24, 6)
+        self._beat(clip, 0.4, 84, 20, 2)
         clip.move("root", y=leap_and_spin(clip)).rotate("head", x=cheer(-25)).rotate("jaw", x=cheer(32))

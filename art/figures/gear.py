@@ -15,13 +15,17 @@ HOOD = ((18, 34), (52, 20), (68, -36), (112, -46), (158, -52))
 
 def shell(edge, rows):
     """Headgear that follows the head. A row is (0 at the edge to 1 at the top, radius in heads, colour from there)."""
+
     def ring(rise, radius):
         points = []
         for i, (longitude, latitude) in enumerate([*edge, *((360 - a, b) for a, b in reversed(edge))]):
             around = math.radians(lerp(longitude, 36 * i + 18, smoothstep(0, 0.55, rise)))
             up = math.radians(lerp(latitude, 90, rise) if rise > 0.3 else latitude + rise * 65)
             flat = round(math.cos(up), 9)
-            points.append(Vec(flat * math.sin(around) * 1.04, math.sin(up) * 0.96, flat * math.cos(around)) * (radius * HEAD_RADIUS))
+            points.append(
+                Vec(flat * math.sin(around) * 1.04, math.sin(up) * 0.96, flat * math.cos(around))
+                * (radius * HEAD_RADIUS)
+            )
         return points
 
     return loft([ring(row[0], row[1]) for row in rows], [row[2] for row in rows[:-1]], caps=False, crease=75)
@@ -40,14 +44,18 @@ def hat():
 
 def coronet():
     """The mark of the third level in a tier: a five-pointed crown."""
-    side = polygon([(-0.07, -0.04, 0.096), (0.07, -0.04, 0.096), (0.085, 0.075, 0.117), (0, 0.18, 0.15), (-0.085, 0.075, 0.117)])
+    side = polygon(
+        [(-0.07, -0.04, 0.096), (0.07, -0.04, 0.096), (0.085, 0.075, 0.117), (0, 0.18, 0.15), (-0.085, 0.075, 0.117)]
+    )
     band = side.around(5).smooth().gradient(crown(0.85), crown())
     return polished(band + band.inside_out().paint(crown(0.8)), 1.2) + gem(0.034).rotate(x=12).move(0, 0.06, 0.119)
 
 
 def tunic(color=TEAM, belt=LEATHER_DARK, plate=None, girth=1.0):
     rows = [(0.175, 0.13), (0.148, 0.23, belt), (0.152, 0.28, color), (0.135, 0.47)]
-    buckle = polygon([(-0.034, 0.222, 0.126), (0.034, 0.222, 0.126), (0.034, 0.288, 0.131), (-0.034, 0.288, 0.131)], GOLD)
+    buckle = polygon(
+        [(-0.034, 0.222, 0.126), (0.034, 0.222, 0.126), (0.034, 0.288, 0.131), (-0.034, 0.288, 0.131)], GOLD
+    )
     body = lathe(rows, color.shade(0.88), 8).scale(1, 1, 0.88) + buckle
     if plate:
         badge = pillow([(0, -0.075), (0.085, -0.02), (0.08, 0.06), (-0.08, 0.06), (-0.085, -0.02)], 0.08, plate)
@@ -61,25 +69,42 @@ def robe(hem, sash=GOLD):
 
 def pauldron(size, rim, color=TEAM, sides=5):
     """For the left shoulder, centred on the joint."""
-    return lathe([(size, -0.25 * size), (size * 0.85, size * 0.3, color), (0, size * 0.8)], rim, sides, 80).rotate(z=-32).move(0.045, 0.005)
+    return (
+        lathe([(size, -0.25 * size), (size * 0.85, size * 0.3, color), (0, size * 0.8)], rim, sides, 80)
+        .rotate(z=-32)
+        .move(0.045, 0.005)
+    )
 
 
 def cape(length, width, hem=None):
     """Hangs from the origin, behind the neck."""
+
     def row(drop, half, back):
-        return [Vec(half * x, -drop * length, -back - depth) for x, depth in ((1, -0.05), (0.4, 0.02), (-0.4, 0.02), (-1, -0.05))]
+        return [
+            Vec(half * x, -drop * length, -back - depth)
+            for x, depth in ((1, -0.05), (0.4, 0.02), (-0.4, 0.02), (-1, -0.05))
+        ]
 
     rows = [row(1, width, 0.17), row(0.82, width * 0.94, 0.145), row(0, 0.13, 0)]
     outside = loft(rows, [hem or TEAM_SHADE, TEAM], closed=False)
     if hem:
-        emblem = sheet(star_outline(0.085, 0.034, 4), hem).rotate(y=180).rotate(x=math.degrees(math.atan2(0.145, length * 0.82)))
+        emblem = (
+            sheet(star_outline(0.085, 0.034, 4), hem)
+            .rotate(y=180)
+            .rotate(x=math.degrees(math.atan2(0.145, length * 0.82)))
+        )
         outside += emblem.move(0, -0.48 * length, -0.111)
     return outside + loft([rows[0], rows[2]], TEAM_SHADE, closed=False).inside_out()
 
 
 def horns(size, color, root):
     """A pair for a helmet: out, then up."""
-    return tube([(0, 0, 0, 0.058), (0.135, 0.04, 0, 0.047), (0.16, 0.21, 0.03, 0)], color, 4).scale(size).move(*root).pair()
+    return (
+        tube([(0, 0, 0, 0.058), (0.135, 0.04, 0, 0.047), (0.16, 0.21, 0.03, 0)], color, 4)
+        .scale(size)
+        .move(*root)
+        .pair()
+    )
 
 
 def goggles(rim):
@@ -90,21 +115,30 @@ def goggles(rim):
 
 def fringe(color):
     """Locks of hair under the edge of a hood."""
-    locks = sheet([(-0.15, 0.1), (-0.11, 0.075), (-0.05, 0.1), (-0.01, 0.06), (0.04, 0.1), (0.15, 0.085), (0.07, 0.15), (-0.07, 0.15)], color)
-    return locks.warp(lambda p: (p.x, p.y, 0.262 - p.y * 0.5 - 2.6 * p.x ** 2))
+    locks = sheet(
+        [(-0.15, 0.1), (-0.06, 0.108), (-0.01, 0.075), (0.03, 0.11), (0.15, 0.1), (0.07, 0.15), (-0.07, 0.15)], color
+    )
+    return locks.warp(lambda p: (p.x, p.y, 0.262 - p.y * 0.5 - 2.6 * p.x**2))
 
 
 def sword(length, width, guard, blade=STEEL):
     def section(y, half):
         return [Vec(0, y, 0.024 * (half > 0)), Vec(half, y, 0), Vec(0, y, -0.024 * (half > 0)), Vec(-half, y, 0)]
 
-    steel = loft([section(0.07, width * 0.75), section(length * 0.8, width), section(length, 0)], blade, caps=False, crease=0)
+    steel = loft(
+        [section(0.07, width * 0.75), section(length * 0.8, width), section(length, 0)], blade, caps=False, crease=0
+    )
     hilt = pillow([(-width * 2, 0.115), (0, 0.03), (width * 2, 0.115), (0, 0.11)], 0.1, guard, center=(0, 0.075))
-    return polished(steel.gradient(blade.shade(0.9), blade.lighten(0.7))) + hilt + cone(0.032, 0.1, guard, 4, caps=True).move(y=-0.1)
+    return (
+        polished(steel.gradient(blade.shade(0.9), blade.lighten(0.7)))
+        + hilt
+        + cone(0.032, 0.1, guard, 4, caps=True).move(y=-0.1)
+    )
 
 
 def shield(outline, rim, color=TEAM, border=0.8):
     """A dished shield facing +Z with a raised border."""
+
     def ring(size, z):
         return [Vec(x * size, y * size, z - 0.9 * (x * size) ** 2) for x, y in outline]
 
@@ -116,4 +150,6 @@ def spear(length, head, metal, size=1.0):
     """The shaft is gripped a quarter of the way up."""
     top = length * 0.75 - 0.2 * size
     shaft = cylinder(0.025, top + length * 0.25, head, 4, caps=False).smooth().move(y=-length * 0.25)
-    return shaft + polished(pillow([(0, -0.03), (0.065, 0.06), (0, 0.26), (-0.065, 0.06)], 0.06, metal)).scale(size).move(y=top)
+    return shaft + polished(pillow([(0, -0.03), (0.065, 0.06), (0, 0.26), (-0.065, 0.06)], 0.06, metal)).scale(
+        size
+    ).move(y=top)

@@ -31,7 +31,7 @@ class Human(Figure):
         self.build = build
         self.stance = {}  # node: angles that it keeps whenever it is not attacking
         self.fragile = []  # parts that break off when it falls on its back
-        self.add("body", torso, (0, build.hip.y, 0), "root")
+        self.add("body", polished(torso, 0.35), (0, build.hip.y, 0), "root")
         self.add("head", None, build.head - (0, 0.17 * build.head_size, 0), "body")
         self.add_pair("leg", Mesh(), build.hip, "root")
         self.add_pair("arm", Mesh(), build.shoulder, "body")
@@ -48,15 +48,21 @@ class Human(Figure):
 
     def give_face(self, edge, hair, mouth=face.smile, skin=SKIN, frown=18, nose=0.03):
         """A head, left open where headgear with that `edge` covers it."""
+
         def covered(point):
             longitude = abs(math.degrees(math.atan2(point.x, point.z)))
             return longitude > 80 and math.degrees(math.asin(point.unit().y)) > keys(*edge)(longitude) + 10
 
-        skull = lathe([(0, -0.2), (0.15, -0.165), (0.218, -0.07), (0.218, 0.04), (0.16, 0.145)], skin, 10, 180).scale(1.02, 1, 0.98)
+        skull = lathe([(0, -0.2), (0.15, -0.165), (0.218, -0.07), (0.218, 0.04), (0.16, 0.145)], skin, 10, 180).scale(
+            1.02, 1, 0.98
+        )
         skull = skull.tint(lambda p, n, c: c.mix(BLUSH, 0.7) if 0.15 < abs(p.x) < 0.2 and -0.1 < p.y < 0 else c)
         bare = skull.keep(lambda center, normal: not covered(center)).warp(lambda p: p * 0.82 if covered(p) else p)
-        self.wear(polished(bare, 0.55), face.brows(skull, 0.088, 0.047, 0.052, hair, frown),
-                  face.stick(polished(cone(nose, nose, BLUSH, 5).smooth().rotate(x=90), 0.5), skull, 0, -0.058, -0.002))
+        self.wear(
+            polished(bare, 0.55),
+            face.brows(skull, 0.088, 0.047, 0.052, hair, frown),
+            face.stick(polished(cone(nose, nose, BLUSH, 5).smooth().rotate(x=90), 0.5), skull, 0, -0.058, -0.002),
+        )
         if mouth:
             self.wear(mouth(skull, -0.112, 0.044))
         self.give_eyes(face.eyes(skull, 0.088, -0.016, 0.05, slant=frown / 70))
@@ -79,10 +85,12 @@ class Human(Figure):
     def give_cape(self, mesh, neck=(0, 0.46, -0.11)):
         self.add("cape", mesh.move(*neck), neck, "body")
 
-    def give_marks(self, place=(0, 0.235, -0.01), tilt=-8, width=1.12):
+    def give_marks(self, place=(0, 0.235, -0.01), tilt=(0, 0, -8), width=1.12):
         """The hat and the crown, sitting at `place` on the headgear."""
         for name, mesh in (("hat", gear.hat()), ("crown", gear.coronet())):
-            self.add(name, self.on_head(mesh.scale(width, 0.95, width).rotate(z=tilt).move(*place)), self.build.head, "head")
+            self.add(
+                name, self.on_head(mesh.scale(width, 0.95, width).rotate(*tilt).move(*place)), self.build.head, "head"
+            )
 
     def hold(self, side, mesh):
         self.attach(f"hand_{side}", mesh.move(*self.nodes[f"hand_{side}"].pivot))
@@ -118,7 +126,7 @@ class Human(Figure):
     def _idle(self):
         clip = self._start("Idle", 2.0)
         clip.move("body", y=wave(0.008, 1)).rotate("body", y=wave(4, 2))
-        clip.rotate("head", x=wave(2, 1, -0.15), z=wave(2.5, 2))
+        clip.rotate("head", x=wave(2, 1, -0.15, -4), z=wave(2.5, 2))
         rotate_pair(clip, "arm", x=wave(4, 1, -0.2))
         self._flutter(clip, wave(4, 1, around=3))
         blink(clip, 1.5)
@@ -128,7 +136,12 @@ class Human(Figure):
         for side, sign in SIDES:
             clip.rotate(f"leg_{side}", x=wave(sign * self.build.stride, 0.6))
             clip.move(f"leg_{side}", y=lambda time, swing=wave(-sign * 0.04, 0.6, 0.25): max(0, swing(time)))
-            swing(clip, side, wave(-sign * self.build.arm_swing, 0.6, around=-self.build.arm_swing / 2), wave(-sign * 6, 0.6, -0.1, around=-16 if side == "r" else -8))
+            swing(
+                clip,
+                side,
+                wave(-sign * self.build.arm_swing, 0.6, around=-self.build.arm_swing / 2),
+                wave(-sign * 6, 0.6, -0.1, around=-16 if side == "r" else -8),
+            )
         clip.rotate("body", x=6, y=wave(8, 0.6), z=wave(3, 0.6, 0.25))
         clip.rotate("head", x=wave(2.5, 0.3, around=-10), y=wave(-6, 0.6))
         self._flutter(clip, wave(7, 0.3, around=10))
@@ -145,7 +158,10 @@ class Human(Figure):
             clip.scale(part, keys((0.3, 1), (0.45, 0.01)))
         close_eyes(clip)
         self.topple(clip, "x", range(-100, -60, 3), keys((0, 0), (0.45, 1, linear)))
-        self.plant(clip, gap=keys((0, 0), (0.2, 0.14, ease_out), (0.45, 0, ease_in), (0.55, 0.04, ease_out), (0.66, 0, ease_in)))
+        self.plant(
+            clip,
+            gap=keys((0, 0), (0.2, 0.14, ease_out), (0.45, 0, ease_in), (0.55, 0.04, ease_out), (0.66, 0, ease_in)),
+        )
 
     def _dance(self):
         clip = self._start("Dance", 1.0)
@@ -176,10 +192,22 @@ class Human(Figure):
 
 def shoe(color):
     """A stubby leg in a big-toed boot."""
-    def ring(y, half, heel, toe):
-        return [Vec(half * 0.7, y, toe), Vec(half, y, (toe + heel) / 2), Vec(0, y, heel), Vec(-half, y, (toe + heel) / 2), Vec(-half * 0.7, y, toe)]
 
-    rings = [ring(0, 0.072, -0.07, 0.125), ring(0.07, 0.066, -0.07, 0.1), ring(0.1, 0.054, -0.06, 0.04), ring(0.21, 0.056, -0.06, 0.04)]
+    def ring(y, half, heel, toe):
+        return [
+            Vec(half * 0.7, y, toe),
+            Vec(half, y, (toe + heel) / 2),
+            Vec(0, y, heel),
+            Vec(-half, y, (toe + heel) / 2),
+            Vec(-half * 0.7, y, toe),
+        ]
+
+    rings = [
+        ring(0, 0.072, -0.07, 0.125),
+        ring(0.07, 0.066, -0.07, 0.1),
+        ring(0.1, 0.054, -0.06, 0.04),
+        ring(0.21, 0.056, -0.06, 0.04),
+    ]
     return loft(rings, color, caps=False, crease=80) + polygon(rings[0][::-1], color.shade(0.6))
 
 

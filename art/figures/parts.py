@@ -42,7 +42,13 @@ def feather(length, width, color, tip=None, pointed=False):
     if pointed:
         outline = [(0, 0), (width, length * 0.6), (0, length), (-width, length * 0.6)]
     else:
-        outline = [(0, 0), (width, length * 0.66), (width * 0.45, length), (-width * 0.45, length * 0.97), (-width, length * 0.66)]
+        outline = [
+            (0, 0),
+            (width, length * 0.66),
+            (width * 0.45, length),
+            (-width * 0.45, length * 0.97),
+            (-width, length * 0.66),
+        ]
     vane = pillow(outline, width * 0.7, color, crease=70)
     return vane.tint(lambda p, n, c: color.mix(tip or color, smoothstep(0.45, 1, p.y / length)))
 
@@ -92,8 +98,21 @@ def feathered_wing(span, color, tip, covert, count=5, pointed=False):
         vane = feather(length * span, span * 0.13, paint, end, pointed)
         return vane.rotate(x=90).rotate(y=90 + sweep).move(*root + (0, lift, 0))
 
-    outer = merge(quill(wrist - (0.03, 0, 0), lerp(0.74, 0.54, i / (count - 2)), lerp(-10, 58, i / (count - 2)), color, tip, -0.004 * i)
-                  for i in range(count - 1))
+    outer = merge(
+        quill(
+            wrist - (0.03, 0, 0),
+            lerp(0.74, 0.54, i / (count - 2)),
+            lerp(-10, 58, i / (count - 2)),
+            color,
+            tip,
+            -0.004 * i,
+        )
+        for i in range(count - 1)
+    )
     inner = quill(wrist * 0.8, 0.5, 76, color, tip) + quill(wrist * 0.35, 0.4, 86, color, tip)
-    arm = tube([(0, 0, 0, span * 0.07), (*wrist - (0, 0, span * 0.05), span * 0.15), (span * 0.68, 0, span * 0.17, 0)], covert, 5)
+    arm = tube(
+        [(0, 0, 0, span * 0.07), (*wrist - (0, 0, span * 0.05), span * 0.15), (span * 0.68, 0, span * 0.17, 0)],
+        covert,
+        5,
+    )
     return inner + arm.scale(1, 0.5, 1), outer, wrist

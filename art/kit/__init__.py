@@ -16,6 +16,21 @@ from .color import Color, crown, glow, rgb, team
 from .mesh import Mesh, Vertex, merge
 from .model import Model
 from .palette import *
-from .shapes import (box, cone, cylinder, disc, extrude, lathe, loft, pillow, polygon, rounded_box, sheet, sphere,
-                     star_outline, torus, tube)
+from .shapes import (
+    box,
+    cone,
+    cylinder,
+    disc,
+    extrude,
+    lathe,
+    loft,
+    pillow,
+    polygon,
+    rounded_box,
+    sheet,
+    sphere,
+    star_outline,
+    torus,
+    tube,
+)
 from .vector import Vec, clamp, lerp, smoothstep

@@ -30,6 +30,7 @@ def overshoot(t):
 
 def keys(*frames):
     """A curve through (time, value) or (time, value, easing) keys; the easing leads up to its key."""
+
     def curve(time):
         if time <= frames[0][0]:
             return frames[0][1]

@@ -25,7 +25,7 @@ class Color(NamedTuple):
 
 def rgb(code):
     """The colour of "#RRGGBB"."""
-    return Color(*(int(code[i:i + 2], 16) / 255 for i in (1, 3, 5)))
+    return Color(*(int(code[i : i + 2], 16) / 255 for i in (1, 3, 5)))
 
 
 def team(brightness=1.0):

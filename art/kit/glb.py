@@ -37,7 +37,9 @@ class Document:
             self._add_clip(clip, model.nodes)
 
     def to_bytes(self):
-        text = json.dumps({**self._json, "buffers": [{"byteLength": len(self._binary)}]}, separators=(",", ":")).encode()
+        text = json.dumps(
+            {**self._json, "buffers": [{"byteLength": len(self._binary)}]}, separators=(",", ":")
+        ).encode()
         text += b" " * (-len(text) % 4)
         chunks = struct.pack("<I4s", len(text), b"JSON") + text
         chunks += struct.pack("<I4s", len(self._binary), b"BIN\0") + self._binary
@@ -56,8 +58,12 @@ class Document:
             if target:
                 view["target"] = target
             self._binary += data + b"\0" * (-len(data) % 4)
-            accessor = {"bufferView": self._append("bufferViews", view), "componentType": component,
-                        "count": len(rows), "type": _TYPES[len(rows[0])]}
+            accessor = {
+                "bufferView": self._append("bufferViews", view),
+                "componentType": component,
+                "count": len(rows),
+                "type": _TYPES[len(rows[0])],
+            }
             if bounded:
                 accessor.update(min=list(map(min, zip(*rows))), max=list(map(max, zip(*rows))))
             self._accessor_of[key] = self._append("accessors", accessor)
@@ -75,11 +81,16 @@ class Document:
                 vertex = _rounded((position - pivot) * self._scale, 4), _rounded(normal, 4), _rounded(color[:3], 3)
                 indices.append((vertices.setdefault(vertex, len(vertices)),))
         self.vertex_count += len(vertices)
-        attributes = {name: self._accessor(rows, target=_VERTEX_BUFFER, bounded=name == "POSITION")
-                      for name, rows in zip(("POSITION", "NORMAL", "COLOR_0"), zip(*vertices))}
+        attributes = {
+            name: self._accessor(rows, target=_VERTEX_BUFFER, bounded=name == "POSITION")
+            for name, rows in zip(("POSITION", "NORMAL", "COLOR_0"), zip(*vertices))
+        }
         index_type = _UINT16 if len(vertices) < 0xFFFF else _UINT32
-        return {"attributes": attributes, "indices": self._accessor(indices, index_type, _INDEX_BUFFER),
-                "material": self._material(slot)}
+        return {
+            "attributes": attributes,
+            "indices": self._accessor(indices, index_type, _INDEX_BUFFER),
+            "material": self._material(slot),
+        }
 
     def _add_node(self, node):
         entry = {"name": node.name, "translation": _rounded(node.offset() * self._scale, 4)}
@@ -99,12 +110,20 @@ class Document:
             values = [clip.sample(name, path, time) for time in clip.times()]
             if path == "translation":
                 values = [(value + nodes[name].offset()) * self._scale for value in values]
-            frames = _without_holds([(_rounded([time], 5), _rounded(value, 4)) for time, value in zip(clip.times(), values)])
+            frames = _without_holds(
+                [(_rounded([time], 5), _rounded(value, 4)) for time, value in zip(clip.times(), values)]
+            )
             times, outputs = zip(*frames)
-            animation["channels"].append({"sampler": len(animation["samplers"]),
-                                          "target": {"node": self._index_of[name], "path": path}})
-            animation["samplers"].append({"input": self._accessor(times, bounded=True), "output": self._accessor(outputs),
-                                          "interpolation": "LINEAR"})
+            animation["channels"].append(
+                {"sampler": len(animation["samplers"]), "target": {"node": self._index_of[name], "path": path}}
+            )
+            animation["samplers"].append(
+                {
+                    "input": self._accessor(times, bounded=True),
+                    "output": self._accessor(outputs),
+                    "interpolation": "LINEAR",
+                }
+            )
         if clip.events:
             animation["extras"] = {"events": clip.events}
         self._append("animations", animation)

@@ -163,7 +163,9 @@ class Mesh:
         """Fakes ambient occlusion: darkens from the height `high` down to `low` (by default the whole mesh)."""
         bottom, top = self.bounds()
         low, high = bottom.y if low is None else low, top.y if high is None else high
-        return self.tint(lambda p, n, c: c if c.slot == "glow" else c.shade(lerp(darkest, 1, smoothstep(low, high, p.y))))
+        return self.tint(
+            lambda p, n, c: c if c.slot == "glow" else c.shade(lerp(darkest, 1, smoothstep(low, high, p.y)))
+        )
 
 
 def merge(meshes):

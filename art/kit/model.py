@@ -55,7 +55,9 @@ class Model:
         """Where points of a part are at a moment of a clip."""
         node = self.nodes[name]
         while node:
-            offset, rotation, scale = (clip.sample(node.name, path, time) for path in ("translation", "rotation", "scale"))
+            offset, rotation, scale = (
+                clip.sample(node.name, path, time) for path in ("translation", "rotation", "scale")
+            )
             points = [rotation.apply((point - node.pivot).times(scale)) + node.pivot + offset for point in points]
             node = node.parent
         return points

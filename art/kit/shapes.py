@@ -80,6 +80,7 @@ def disc(radius, color=WHITE, sides=8, rim=None):
 
 def box(width, height, depth, color=WHITE, taper=1.0):
     """12 triangles; `taper` scales the top face."""
+
     def ring(y, size):
         return [Vec(x * width * size / 2, y, z * depth * size / 2) for x, z in ((1, 1), (1, -1), (-1, -1), (-1, 1))]
 
@@ -126,7 +127,9 @@ def _triangulate(outline):
         for i in range(len(left)):
             ear = a, b, c = left[i - 2], left[i - 1], left[i]
             others = (p for p in left if p not in ear)
-            if _turn(*ear) > -1e-12 and not any(min(_turn(a, b, p), _turn(b, c, p), _turn(c, a, p)) > -1e-12 for p in others):
+            if _turn(*ear) > -1e-12 and not any(
+                min(_turn(a, b, p), _turn(b, c, p), _turn(c, a, p)) > -1e-12 for p in others
+            ):
                 triangles.append(ear)
                 del left[i - 1]
                 break
@@ -146,7 +149,11 @@ def extrude(outline, depth, color=WHITE, edge=None):
     """An (x, y) outline given thickness along Z, centred on z = 0; `edge` colours the rim."""
     rings = [[Vec(x, y, z) for x, y in _counter_clockwise(outline)] for z in (-depth / 2, depth / 2)]
     face = sheet(outline, color)
-    return loft(rings, edge or color, caps=False, crease=35) + face.move(z=depth / 2) + face.inside_out().move(z=-depth / 2)
+    return (
+        loft(rings, edge or color, caps=False, crease=35)
+        + face.move(z=depth / 2)
+        + face.inside_out().move(z=-depth / 2)
+    )
 
 
 def pillow(outline, depth, color=WHITE, center=None, crease=0):

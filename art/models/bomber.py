@@ -23,7 +23,10 @@ def build(tier):
     man = Human(gear.tunic(plate=by_tier(tier, None, IRON, GOLD), girth=1.1))
     man.give_face(gear.HELMET, INK, face.grin, frown=-8, nose=0.036)
     man.give_limbs(glove=LEATHER)
-    man.wear(gear.shell(gear.HELMET, [(0, 1.12, LEATHER_DARK), (0.2, 1.2, TEAM), (0.52, 1.2, TEAM), (1, 1.14)]), gear.goggles(by_tier(tier, GOLD_DARK, GOLD_DARK, GOLD)))
+    man.wear(
+        gear.shell(gear.HELMET, [(0, 1.12, LEATHER_DARK), (0.2, 1.2, TEAM), (0.52, 1.2, TEAM), (1, 1.14)]),
+        gear.goggles(by_tier(tier, GOLD_DARK, GOLD_DARK, GOLD)),
+    )
     man.give_marks((0, 0.215, -0.06))
 
     radius = by_tier(tier, 0.15, 0.16, 0.175)
@@ -33,7 +36,11 @@ def build(tier):
     man.fragile.append("pack")
     man.attach("pack", keg.scale(by_tier(tier, 0.9, 1.05, 1.1)).rotate(z=90).move(0, 0.33, -0.23))
     if tier >= 2:
-        rocket = lathe([(0.05, 0), (0.06, 0.42, trim), (0.105, 0.42), (0, 0.62)], TEAM_SHADE, 5, 75).rotate(x=-10, z=-24).move(0.13, 0.36, -0.25)
+        rocket = (
+            lathe([(0.05, 0), (0.06, 0.42, trim), (0.105, 0.42), (0, 0.62)], TEAM_SHADE, 5, 75)
+            .rotate(x=-10, z=-24)
+            .move(0.13, 0.36, -0.25)
+        )
         man.attach("pack", polished(rocket.mirror() if tier == 2 else rocket.pair(), 0.3))
     man.mark_shot((-0.2, 0.65, 0.35))
     man.animate(lambda clip: throw(clip, -50, 20))

@@ -12,12 +12,24 @@ BRONZE = rgb("#D9A03C")
 
 def brush(height, colors):
     """The horsehair crest, from the nape to the brow, in four stripes."""
+
     def section(degrees, size):
         out = Vec(0, math.sin(math.radians(degrees)), math.cos(math.radians(degrees)))
-        return [out * 0.23 + (0.022, 0, 0), out * (0.25 + size) + (0.05, 0, 0), out * (0.25 + size) - (0.05, 0, 0), out * 0.23 - (0.022, 0, 0)]
+        return [
+            out * 0.23 + (0.022, 0, 0),
+            out * (0.25 + size) + (0.05, 0, 0),
+            out * (0.25 + size) - (0.05, 0, 0),
+            out * 0.23 - (0.022, 0, 0),
+        ]
 
-    rings = [section(degrees, height * size) for degrees, size in ((190, 0.6), (150, 0.9), (115, 1), (82, 1), (52, 0.85))]
-    return loft(rings, colors, crease=55).keep(lambda c, n: c.unit().dot(n) > -0.8).tint(lambda p, n, c: c.shade(0.7) if p.length() < 0.24 else c)
+    rings = [
+        section(degrees, height * size) for degrees, size in ((190, 0.6), (150, 0.9), (115, 1), (82, 1), (52, 0.85))
+    ]
+    return (
+        loft(rings, colors, crease=55)
+        .keep(lambda c, n: c.unit().dot(n) > -0.8)
+        .tint(lambda p, n, c: c.shade(0.7) if p.length() < 0.24 else c)
+    )
 
 
 def build(tier):
@@ -25,10 +37,15 @@ def build(tier):
     man = Human(gear.tunic(plate=by_tier(tier, None, BRONZE, GOLD)))
     man.give_face(gear.HELMET, INK)
     man.give_limbs(sleeve=by_tier(tier, SKIN, TEAM, TEAM), boot=by_tier(tier, LEATHER, LEATHER_DARK, GOLD_DARK))
-    man.wear(gear.helmet(gear.HELMET, trim), brush(by_tier(tier, 0.11, 0.17, 0.23), by_tier(tier, IRON, [IRON, GOLD] * 2, [GOLD, IRON] * 2)))
-    man.give_marks((0, 0.185, 0), tilt=0, width=1.6)
+    man.wear(
+        gear.helmet(gear.HELMET, trim),
+        brush(by_tier(tier, 0.11, 0.17, 0.23), by_tier(tier, IRON, [IRON, GOLD] * 2, [GOLD, IRON] * 2)),
+    )
+    man.give_marks((0, 0.185, 0), tilt=(0, 0, 0), width=1.6)
 
-    spear = gear.spear(by_tier(tier, 1.0, 1.08, 1.12), WOOD, by_tier(tier, STEEL, STEEL, GOLD), by_tier(tier, 1.15, 1.3, 1.5))
+    spear = gear.spear(
+        by_tier(tier, 1.0, 1.08, 1.12), WOOD, by_tier(tier, STEEL, STEEL, GOLD), by_tier(tier, 1.15, 1.3, 1.5)
+    )
     if tier >= 2:
         spear += polished(sheet([(0, 0.54), (0, 0.4), (-0.2, 0.39), (-0.13, 0.46), (-0.22, 0.54)], TEAM).two_sided())
     if tier == 3:

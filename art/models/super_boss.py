@@ -1,4 +1,4 @@
-"""The super boss: an old, armoured, many-horned dragon. Modelled at a soldier's size, then shrunk; the game enlarges it."""
+"""The super boss: an old, armoured, many-horned dragon, saved small because the game shows it five times as large."""
 
 from figures import gear, wyrm
 from figures.figure import rotate_pair
@@ -21,8 +21,14 @@ class Boss(Flyer):
 
 
 def great_horn():
-    path = [(0.11, 0.1, -0.03, 0.075), (0.23, 0.14, -0.08, 0.072, GOLD), (0.29, 0.19, -0.085, 0.068, BONE), (0.36, 0.28, -0.07, 0.055),
-            (0.37, 0.41, 0, 0.035), (0.3, 0.52, 0.08, 0)]
+    path = [
+        (0.11, 0.1, -0.03, 0.075),
+        (0.23, 0.14, -0.08, 0.072, GOLD),
+        (0.29, 0.19, -0.085, 0.068, BONE),
+        (0.36, 0.28, -0.07, 0.055),
+        (0.37, 0.41, 0, 0.035),
+        (0.3, 0.52, 0.08, 0),
+    ]
     return polished(tube(path, BONE.shade(0.9), 8), 0.4)
 
 
@@ -31,14 +37,29 @@ def build():
     wear = wyrm.add_head(boss, (0, 1.2, 0.15), 1.15, snout=1.2, eye=FLAME, slant=0.5, sides=16)
     teeth = merge(spike((0.105, -0.085, z), (0.11, -0.145, z), 0.02, WHITE) for z in (0.16, 0.21, 0.26))
     frill = merge(spike((0.16, y, -0.03), (0.36, y * 2.2, -0.14), 0.05, OBSIDIAN, 5) for y in (0.02, -0.04, -0.1))
-    diadem = fan(pillow([(0, 0), (0.045, 0.1), (0, 0.2), (-0.045, 0.1)], 0.05, GOLD), (-32, 0, 32)) + gem(0.042, EMBER).move(0, 0.07, 0.025)
-    wear((great_horn() + teeth + frill).pair(), diadem.rotate(x=-28).move(0, 0.12, 0.13), crest([(0.17, -0.08, 25), (0.08, -0.18, 65)], 0.12, OBSIDIAN),
-         tube([(0, -0.01, 0.29, 0.042), (0, 0.07, 0.32, 0.028), (0, 0.14, 0.3, 0)], BONE, 6))
-    boss.attach("jaw", spike((0.09, 1.04, 0.46), (0.15, 1.17, 0.52), 0.028, WHITE, 5).pair(), spike((0, 1.02, 0.33), (0, 0.92, 0.37), 0.05, OBSIDIAN, 5))
+    diadem = fan(pillow([(0, 0), (0.045, 0.1), (0, 0.2), (-0.045, 0.1)], 0.05, GOLD), (-32, 0, 32)) + gem(
+        0.042, EMBER
+    ).move(0, 0.07, 0.025)
+    wear(
+        (great_horn() + teeth + frill).pair(),
+        diadem.rotate(x=-28).move(0, 0.12, 0.13),
+        crest([(0.17, -0.08, 25), (0.08, -0.18, 65)], 0.12, OBSIDIAN),
+        tube([(0, -0.01, 0.29, 0.042), (0, 0.07, 0.32, 0.028), (0, 0.14, 0.3, 0)], BONE, 6),
+    )
+    boss.attach(
+        "jaw",
+        spike((0.09, 1.04, 0.46), (0.15, 1.17, 0.52), 0.028, WHITE, 5).pair(),
+        spike((0, 1.02, 0.33), (0, 0.92, 0.37), 0.05, OBSIDIAN, 5),
+    )
 
     add_wings(boss, wyrm.bat_wing(0.92, FLAME.mix(FIRE, 0.35), BONE, OBSIDIAN), Vec(0.18, 0.98, -0.12))
     wyrm.add_crest(boss, 0.2, OBSIDIAN)
-    wyrm.tip_tail(boss, (sphere(0.1, OBSIDIAN) + fan(spike((0, 0.07, 0), (0, 0.22, 0), 0.045, BONE, 5), (-100, -50, 0, 50, 100))).move(y=0.06))
+    wyrm.tip_tail(
+        boss,
+        (sphere(0.1, OBSIDIAN) + fan(spike((0, 0.07, 0), (0, 0.22, 0), 0.045, BONE, 5), (-100, -50, 0, 50, 100))).move(
+            y=0.06
+        ),
+    )
     armour = gear.pauldron(0.16, GOLD, OBSIDIAN, 10) + spike((0.07, 0.06, 0), (0.2, 0.2, 0.03), 0.045, BONE, 6)
     plate = pillow([(0, -0.17), (0.19, -0.02), (0.15, 0.09), (-0.15, 0.09), (-0.19, -0.02)], 0.12, OBSIDIAN)
     plate += pillow(star_outline(0.11, 0.06, 4), 0.1, GOLD).move(z=0.04) + gem(0.05, EMBER).move(z=0.08)

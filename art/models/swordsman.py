@@ -20,7 +20,9 @@ def build(tier):
 
     blade = gear.sword(*by_tier(tier, (0.6, 0.07, WOOD), (0.68, 0.076, GOLD), (0.8, 0.095, GOLD, ICE)))
     man.hold("r", blade.rotate(y=-15).rotate(x=8, z=22))
-    shield = gear.shield(by_tier(tier, ROUND, HEATER, HEATER), trim) + gem(0.045, by_tier(tier, STEEL, GOLD, GEM)).move(z=0.04)
+    shield = gear.shield(by_tier(tier, ROUND, HEATER, HEATER), trim) + gem(0.045, by_tier(tier, STEEL, GOLD, GEM)).move(
+        z=0.04
+    )
     man.hold("l", shield.scale(by_tier(tier, 1, 1, 1.15)).move(z=0.075).rotate(x=-10, y=20))
 
     if tier >= 2:
@@ -29,7 +31,10 @@ def build(tier):
     if tier == 2:
         man.wear(gear.horns(0.85, BONE, (0.21, 0.11, 0)))
     if tier == 3:
-        wing = merge(feather(length, 0.052, WHITE, pointed=True).rotate(z=angle) for length, angle in ((0.33, -18), (0.27, -44), (0.2, -70)))
+        wing = merge(
+            feather(length, 0.052, WHITE, pointed=True).rotate(z=angle)
+            for length, angle in ((0.33, -18), (0.27, -44), (0.2, -70))
+        )
         man.wear(polished(wing).rotate(y=15).move(0.23, 0.05).pair(), gem(0.032).rotate(x=-20).move(0, 0.15, 0.248))
     man.animate(chop)
     return man
