@@ -68,6 +68,12 @@ inline Vec3 Flattened(Vec3 vector)
     return {vector.x, 0, vector.z};
 }
 
+/// A point's x and z.
+inline Vec2 OnGround(Vec3 point)
+{
+    return {point.x, point.z};
+}
+
 /// A turn about the vertical.
 Quat Yaw(float degrees);
 
