@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/Drawable.h"
+
+namespace Vantor::Engine {
+
+/// How models are lit. The default is a sunny day in which level ground keeps the colour it was painted.
+struct Lighting {
+    /// From the ground towards the sun. The shadows that are painted into the maps agree with it.
+    Vec3 towardsKey{0.5f, 1, -0.42f};
+    /// What a colour is multiplied by where the sun falls squarely on it.
+    Color key{1.1f, 1.07f, 1.0f};
+    /// The same where it does not reach.
+    Color fill{0.66f, 0.69f, 0.84f};
+    /// Added along outlines.
+    Color rim{0.24f, 0.24f, 0.22f};
+    /// Of blob shadows.
+    Color shadow{0.06f, 0.1f, 0.22f, 0.36f};
+};
+
+/// Lights the whole world while it runs. Without one, the default Lighting holds.
+class Light : public Drawable<Light> {
+public:
+    explicit Light(Entity& entity, const Lighting& lighting = {}) : Drawable(entity), lighting(lighting) {}
+
+    static Lighting Current() { return Running().empty() ? Lighting{} : Running().back()->lighting; }
+
+    Lighting lighting;
+};
+
+} // namespace Vantor::Engine

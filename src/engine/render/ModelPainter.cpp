@@ -1,0 +1,144 @@
+#include "engine/render/ModelPainter.h"
+
+#include "engine/render/Light.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/QuadList.h"
+#include "engine/scene/Entity.h"
+
+#include <algorithm>
+
+namespace Vantor::Engine {
+
+namespace {
+
+// The table's layout, which shaders/model.vert shares.
+constexpr std::size_t TableWidth = 1024;
+constexpr std::size_t PaintTexels = 2;
+constexpr std::size_t NodeTexels = 3;
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Pixel color;
+    std::uint16_t node;
+    std::uint16_t slot;
+};
+
+Vec4 Texel(Color color, float extra)
+{
+    return {color.r, color.g, color.b, extra};
+}
+
+} // namespace
+
+ModelPainter::Batch::Batch(const Model& model) : model(model)
+{
+    std::vector<Vertex> packed;
+    packed.reserve(model.vertices.size());
+    for (const auto& [position, normal, color, node, slot] : model.vertices)
+        packed.push_back({position, normal, Pixel::From({color.r, color.g, color.b}), node, std::uint16_t(slot)});
+
+    layout.Describe(vertices, sizeof(Vertex),
+                    {{3, GL_FLOAT, offsetof(Vertex, position)},
+                     {3, GL_FLOAT, offsetof(Vertex, normal)},
+                     {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                     {2, GL_UNSIGNED_SHORT, offsetof(Vertex, node)}});
+    vertices.Upload(packed);
+    indices.Upload(model.indices);
+}
+
+ModelPainter::ModelPainter()
+{
+    glBindTexture(GL_TEXTURE_2D, tableTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+void ModelPainter::Add(const ModelRenderer& instance)
+{
+    Batch& batch = batches.try_emplace(&instance.GetModel(), instance.GetModel()).first->second;
+    if (batch.solid.members.empty() && batch.seeThrough.members.empty())
+        listed.push_back(&batch);
+    (instance.Opacity() < 1 ? batch.seeThrough : batch.solid).members.push_back(&instance);
+}
+
+void ModelPainter::Draw(const Viewpoint& viewpoint, const Lighting& lighting)
+{
+    if (listed.empty())
+        return;
+
+    UploadTable();
+    shader.Use();
+    shader.Set("viewProjection", viewpoint.viewProjection);
+    shader.Set("eye", viewpoint.eye);
+    shader.Set("towardsKey", Normalized(lighting.towardsKey));
+    shader.Set("key", lighting.key);
+    shader.Set("fill", lighting.fill);
+    shader.Set("rim", lighting.rim);
+
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    DrawAll(&Batch::solid);
+
+    // Depth goes first, so that a see-through model shows its outside only.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawAll(&Batch::seeThrough);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawAll(&Batch::seeThrough);
+
+    for (Batch* batch : listed) {
+        batch->solid.members.clear();
+        batch->seeThrough.members.clear();
+    }
+    listed.clear();
+}
+
+void ModelPainter::UploadTable()
+{
+    table.clear();
+    for (Batch* batch : listed) {
+        for (Instances* instances : {&batch->solid, &batch->seeThrough}) {
+            instances->firstTexel = table.size();
+            for (const ModelRenderer* instance : instances->members)
+                Tabulate(*instance);
+        }
+    }
+
+    const std::size_t rows = table.size() / TableWidth + 1;
+    table.resize(rows * TableWidth);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, tableTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, TableWidth, static_cast<GLsizei>(rows), 0, GL_RGBA, GL_FLOAT,
+                 table.data());
+}
+
+void ModelPainter::Tabulate(const ModelRenderer& instance)
+{
+    table.push_back(Texel(instance.Paint(PaintSlot::Team), instance.Whiteness()));
+    table.push_back(Texel(instance.Paint(PaintSlot::Crown), instance.Opacity()));
+
+    nodeMatrices.resize(instance.GetModel().nodes.size());
+    instance.SampleNodes(nodeMatrices);
+    const Mat4 toWorld = instance.GetEntity().WorldMatrix();
+    for (const Mat4& toModel : nodeMatrices) {
+        const Mat4 rows = glm::transpose(toWorld * toModel);
+        table.insert(table.end(), {rows[0], rows[1], rows[2]});
+    }
+}
+
+void ModelPainter::DrawAll(Instances Batch::*kind) const
+{
+    for (const Batch* batch : listed) {
+        const Instances& instances = batch->*kind;
+        if (instances.members.empty())
+            continue;
+        shader.Set("firstTexel", static_cast<int>(instances.firstTexel));
+        shader.Set("texelsPerInstance", static_cast<int>(PaintTexels + NodeTexels * batch->model.nodes.size()));
+        batch->layout.Bind();
+        Gpu::DrawIndexed(0, batch->model.indices.size(), instances.members.size());
+    }
+}
+
+} // namespace Vantor::Engine
