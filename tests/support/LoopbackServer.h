@@ -18,7 +18,8 @@ class LoopbackServer {
 public:
     static std::string Reply(const std::string& status, const std::string& body, const std::string& headers = "")
     {
-        return "HTTP/1.1 " + status + "\r\n" + headers + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+        return "HTTP/1.1 " + status + "\r\n" + headers + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+               body;
     }
 
     explicit LoopbackServer(std::map<std::string, std::string> repliesByPath) : replies(std::move(repliesByPath))
@@ -27,7 +28,8 @@ public:
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (bind(listener, generic, size) != 0 || listen(listener, 8) != 0 || getsockname(listener, generic, &size) != 0)
+        if (bind(listener, generic, size) != 0 || listen(listener, 8) != 0 ||
+            getsockname(listener, generic, &size) != 0)
             throw std::runtime_error("No loopback port could be opened");
         port = ntohs(address.sin_port);
         thread = std::thread([this] { Serve(); });

@@ -9,10 +9,11 @@ using Engine::Json;
 
 void FileReminders::Schedule(Reminder reminder)
 {
-    schedule.push_back(Json::Object({{"time", FormatLocalTime(reminder.time)},
-                                     {"title", reminder.title},
-                                     {"body", reminder.body},
-                                     {"userValues", Json::Object({reminder.userValues.begin(), reminder.userValues.end()})}}));
+    schedule.push_back(
+        Json::Object({{"time", FormatLocalTime(reminder.time)},
+                      {"title", reminder.title},
+                      {"body", reminder.body},
+                      {"userValues", Json::Object({reminder.userValues.begin(), reminder.userValues.end()})}}));
     Store();
 }
 

@@ -22,7 +22,8 @@ SqlitePreferences::SqlitePreferences(const fs::path& saveFolder)
         ClaimFolder();
         StartFrom(Load());
     } catch (const std::runtime_error& failure) {
-        throw Engine::FatalError(fmt::format("the save folder {} cannot be used: {}", saveFolder.string(), failure.what()));
+        throw Engine::FatalError(
+            fmt::format("the save folder {} cannot be used: {}", saveFolder.string(), failure.what()));
     }
 }
 

@@ -46,7 +46,8 @@ TEST_F(LocalServicesTest, EventsAreJsonLinesInAFileThatStopsGrowing)
     analytics.SetCollectionEnabled(false);
     analytics.LogEvent("unwanted", {});
     EXPECT_EQ(folder.Read("events"), R"({"time":"2026-03-02T10:00:00","service":"analytics","event":"two\nlines",)"
-                                     R"("params":{"wave":3,"map":"snow"}})" "\n");
+                                     R"("params":{"wave":3,"map":"snow"}})"
+                                     "\n");
 
     analytics.SetCollectionEnabled(true);
     for (int i = 0; i < 100; ++i)
@@ -64,7 +65,8 @@ TEST_F(LocalServicesTest, ConsentAndRemindersAreKeptBesideTheSave)
 
     FileReminders(folder / "reminders").Schedule({Clock().Now() + 1h, "Title", "Body", {{"kind", 4}}});
     EXPECT_EQ(folder.Read("reminders"),
-              R"([{"time":"2026-03-02T11:00:00","title":"Title","body":"Body","userValues":{"kind":4}}])" "\n");
+              R"([{"time":"2026-03-02T11:00:00","title":"Title","body":"Body","userValues":{"kind":4}}])"
+              "\n");
     FileReminders(folder / "reminders").CancelAll();
     EXPECT_EQ(folder.Read("reminders"), "[]\n");
 }

@@ -53,7 +53,8 @@ TEST_F(NetworkTest, OnlyAWholeSuccessfulWebReplyCounts)
     EXPECT_EQ(Get(Http(), server.Url("/moved")).body, R"({"speed": 7})");
     EXPECT_THAT(Get(Http(), server.Url("/missing")).error, HasSubstr("404"));
     EXPECT_THAT(Get(Http(), server.Url("/huge")).error, HasSubstr("larger"));
-    for (const std::string& url : {server.Url("/loop"), server.Url("/to-file"), server.Url("/cut"), std::string("file:///etc/passwd")}) {
+    for (const std::string& url :
+         {server.Url("/loop"), server.Url("/to-file"), server.Url("/cut"), std::string("file:///etc/passwd")}) {
         const HttpReply reply = Get(Http(), url);
         EXPECT_FALSE(reply.Succeeded()) << url;
         EXPECT_EQ(reply.body, "") << url;
@@ -78,10 +79,10 @@ TEST_F(NetworkTest, RemoteValuesApplyOnceActivatedAndOutliveFailedFetches)
     first.Activate();
     EXPECT_EQ(first.GetLong("speed"), 7);
 
-    for (const std::string& source : std::vector<std::string>{
-             server.Url("/missing"), server.Url("/huge"), folder / "absent", folder.Path(), "/dev/zero",
-             folder.Write("cut", R"({"speed": 9)"), folder.Write("list", "[1]"),
-             folder.Write("deep", std::string(50'000, '['))}) {
+    for (const std::string& source :
+         std::vector<std::string>{server.Url("/missing"), server.Url("/huge"), folder / "absent", folder.Path(),
+                                  "/dev/zero", folder.Write("cut", R"({"speed": 9)"), folder.Write("list", "[1]"),
+                                  folder.Write("deep", std::string(50'000, '['))}) {
         JsonRemoteConfig later(source, folder.Path());
         EXPECT_EQ(Fetch(later), FetchOutcome::Faulted) << source;
         EXPECT_EQ(later.LastFetch().status, FetchStatus::Failed);
@@ -92,7 +93,8 @@ TEST_F(NetworkTest, RemoteValuesApplyOnceActivatedAndOutliveFailedFetches)
 
 TEST_F(NetworkTest, ARemoteValueOfTheWrongKindSpoilsOnlyItself)
 {
-    const auto file = folder.Write("values", R"({"text": "12", "flag": true, "word": "fast", "vast": 1e40, "null": null})");
+    const auto file =
+        folder.Write("values", R"({"text": "12", "flag": true, "word": "fast", "vast": 1e40, "null": null})");
     JsonRemoteConfig remote(file, folder.Path());
     remote.SetDefaults({{"null", true}});
     Fetch(remote);

@@ -90,10 +90,9 @@ TEST_F(SqlitePreferencesTest, KeepsWhatWasFlushedWithItsType)
         store.SetInt("unflushed", 1);
     }
     const SqlitePreferences store(folder / "made/on/demand");
-    EXPECT_EQ(store.Flushed(), (PreferenceMap{{"lowest", std::numeric_limits<int>::min()},
-                                              {"digits", "0042"},
-                                              {"empty", ""},
-                                              {awkward, awkward}}));
+    EXPECT_EQ(store.Flushed(),
+              (PreferenceMap{
+                  {"lowest", std::numeric_limits<int>::min()}, {"digits", "0042"}, {"empty", ""}, {awkward, awkward}}));
     EXPECT_EQ(store.TypeOf("digits"), PreferenceType::String);
     EXPECT_EQ(store.GetInt("digits", 7), 7);
     EXPECT_EQ(store.GetString("lowest", "none"), "none");
@@ -112,7 +111,10 @@ TEST_F(SqlitePreferencesTest, SetsADamagedFileAsideAndUsesTheLastGoodCopy)
 {
     Save(5);
     const std::string whole = folder.Read(SaveName);
-    const std::vector<std::string> damages{"", "rubbish", whole.substr(0, 100), whole.substr(0, whole.size() / 2),
+    const std::vector<std::string> damages{"",
+                                           "rubbish",
+                                           whole.substr(0, 100),
+                                           whole.substr(0, whole.size() / 2),
                                            whole.substr(0, whole.size() - 3),
                                            std::string(whole).replace(4096, 4096, 4096, 'x')};
     for (const std::string& damaged : damages) {
