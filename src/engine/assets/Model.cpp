@@ -17,10 +17,9 @@ Vec3 Mix(Vec3 from, Vec3 to, float t)
     return Lerp(from, to, t);
 }
 
-/// Keys lie close together, so a straight line the short way round is as good as an arc, and much cheaper.
 Quat Mix(Quat from, Quat to, float t)
 {
-    return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));
+    return Blend(from, to, t);
 }
 
 template <class Value>

@@ -54,6 +54,12 @@ T Lerp(const T& from, const T& to, float t)
     return from + (to - from) * t;
 }
 
+/// Part of the short way from one rotation to another: a little uneven in pace, and much cheaper than a true arc.
+inline Quat Blend(Quat from, Quat to, float t)
+{
+    return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));
+}
+
 /// The vector at length one; zero stays zero.
 template <class Vector>
 Vector Normalized(const Vector& vector)
