@@ -11,8 +11,6 @@ namespace Pellmark {
 struct RandomSoliderInfo {
     SoldierType SoliderType = SoldierType::None;
     int Rate = 0;
-
-    static RandomSoliderInfo FromJson(const Json& json);
 };
 
 /// How often each kind comes as an army card and as an upgrade. Row i is for the i-th kind that the player unlocked,
