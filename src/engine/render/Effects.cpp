@@ -79,6 +79,7 @@ ParticleLayer ParticleLayer::FromJson(const Json& json)
         .stamp = ReadStamp(json["stamp"]),
         .facing = json.GetOr("facing", ParticleFacing::Camera),
         .additive = ReadUpTo(json, "additive", 1.0f),
+        .forward = ReadUpTo(json, "forward", 5.0f),
         .delay = ReadUpTo(json, "delay", 60.0f),
         .burst = ReadUpTo(json, "burst", MaxCount),
         .rate = ReadUpTo<float>(json, "rate", MaxCount),

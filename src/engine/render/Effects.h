@@ -56,6 +56,7 @@ struct ParticleLayer {
     Stamp stamp{};
     ParticleFacing facing{};
     float additive = 0;
+    float forward = 0;
 
     float delay = 0;
     int burst = 0;

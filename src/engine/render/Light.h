@@ -9,15 +9,17 @@ namespace Vantor::Engine {
 /// How models are lit. The default is a sunny day in which level ground keeps the colour it was painted.
 struct Lighting {
     /// From the ground towards the sun. The shadows that are painted into the maps agree with it.
-    Vec3 towardsKey{0.5f, 1, -0.42f};
+    Vec3 towardsKey{0.62f, 1, -0.3f};
     /// What a colour is multiplied by where the sun falls squarely on it.
-    Color key{1.1f, 1.07f, 1.0f};
+    Color key{1.09f, 1.06f, 0.99f};
     /// The same where it does not reach.
-    Color fill{0.66f, 0.69f, 0.84f};
+    Color fill{0.65f, 0.68f, 0.82f};
     /// Added along outlines.
     Color rim{0.24f, 0.24f, 0.22f};
     /// Of blob shadows.
     Color shadow{0.06f, 0.1f, 0.22f, 0.36f};
+    /// The outline of animated models, as a share of the picture's width: a little under a pixel at 540 across.
+    float outlineWidth = 1.0f / 580;
 };
 
 /// Lights the whole world while it runs. Without one, the default Lighting holds.

@@ -2,10 +2,9 @@
 
 #include "engine/render/Light.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/PackedMesh.h"
 #include "engine/render/QuadList.h"
 #include "engine/scene/Entity.h"
-
-#include <algorithm>
 
 namespace Vantor::Engine {
 
@@ -16,13 +15,9 @@ constexpr std::size_t TableWidth = 1024;
 constexpr std::size_t PaintTexels = 2;
 constexpr std::size_t NodeTexels = 3;
 
-struct Vertex {
-    Vec3 position;
-    Vec3 normal;
-    Pixel color;
-    std::uint16_t node;
-    std::uint16_t slot;
-};
+// Outlines double the triangles, so a great crowd goes without. The gap keeps them from flickering on and off.
+constexpr std::size_t CrowdThatLosesOutlines = 360;
+constexpr std::size_t CrowdThatRegainsOutlines = 260;
 
 Vec4 Texel(Color color, float extra)
 {
@@ -33,18 +28,16 @@ Vec4 Texel(Color color, float extra)
 
 ModelPainter::Batch::Batch(const Model& model) : model(model)
 {
-    std::vector<Vertex> packed;
-    packed.reserve(model.vertices.size());
-    for (const auto& [position, normal, color, node, slot] : model.vertices)
-        packed.push_back({position, normal, Pixel::From({color.r, color.g, color.b}), node, std::uint16_t(slot)});
-
+    using Vertex = PackedMesh::Vertex;
+    const PackedMesh mesh(model);
+    indexCountWithOutline = mesh.indices.size();
     layout.Describe(vertices, sizeof(Vertex),
                     {{3, GL_FLOAT, offsetof(Vertex, position)},
                      {3, GL_FLOAT, offsetof(Vertex, normal)},
                      {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-                     {2, GL_UNSIGNED_SHORT, offsetof(Vertex, node)}});
-    vertices.Upload(packed);
-    indices.Upload(model.indices);
+                     {3, GL_UNSIGNED_SHORT, offsetof(Vertex, node)}});
+    vertices.Upload(mesh.vertices);
+    indices.Upload(mesh.indices);
 }
 
 ModelPainter::ModelPainter()
@@ -67,9 +60,11 @@ void ModelPainter::Draw(const Viewpoint& viewpoint, const Lighting& lighting)
     if (listed.empty())
         return;
 
+    ChooseDetail();
     UploadTable();
     shader.Use();
     shader.Set("viewProjection", viewpoint.viewProjection);
+    shader.Set("outlineWidth", lighting.outlineWidth * viewpoint.spread);
     shader.Set("eye", viewpoint.eye);
     shader.Set("towardsKey", Normalized(lighting.towardsKey));
     shader.Set("key", lighting.key);
@@ -93,6 +88,14 @@ void ModelPainter::Draw(const Viewpoint& viewpoint, const Lighting& lighting)
         batch->seeThrough.members.clear();
     }
     listed.clear();
+}
+
+void ModelPainter::ChooseDetail()
+{
+    std::size_t crowd = 0;
+    for (const Batch* batch : listed)
+        crowd += batch->model.clips.empty() ? 0 : batch->solid.members.size();
+    drawsOutlines = crowd < (drawsOutlines ? CrowdThatLosesOutlines : CrowdThatRegainsOutlines);
 }
 
 void ModelPainter::UploadTable()
@@ -137,7 +140,8 @@ void ModelPainter::DrawAll(Instances Batch::*kind) const
         shader.Set("firstTexel", static_cast<int>(instances.firstTexel));
         shader.Set("texelsPerInstance", static_cast<int>(PaintTexels + NodeTexels * batch->model.nodes.size()));
         batch->layout.Bind();
-        Gpu::DrawIndexed(0, batch->model.indices.size(), instances.members.size());
+        Gpu::DrawIndexed(0, drawsOutlines ? batch->indexCountWithOutline : batch->model.indices.size(),
+                         instances.members.size());
     }
 }
 

@@ -36,10 +36,12 @@ private:
         Gpu::Buffer vertices{GL_ARRAY_BUFFER, GL_STATIC_DRAW};
         Gpu::Buffer indices{GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW};
         Gpu::VertexArray layout;
+        std::size_t indexCountWithOutline;
         Instances solid;
         Instances seeThrough;
     };
 
+    void ChooseDetail();
     void UploadTable();
     void Tabulate(const ModelRenderer& instance);
     void DrawAll(Instances Batch::*kind) const;
@@ -51,6 +53,7 @@ private:
     std::map<const Model*, Batch> batches;
     /// Those with instances in this frame.
     std::vector<Batch*> listed;
+    bool drawsOutlines = true;
 };
 
 } // namespace Vantor::Engine

@@ -105,7 +105,7 @@ void Particles::Particle::Draw(QuadList& quads, const Viewpoint& viewpoint) cons
     if (layer->facing != ParticleFacing::Ground) {
         // Brought forward so that the ground does not cut a straight edge into it.
         const Vec3 toEye = Normalized(viewpoint.eye - position);
-        centre += toEye * radius;
+        centre += toEye * (radius + layer->forward);
         right = layer->facing == ParticleFacing::Motion ? viewpoint.Across(position, -velocity) : viewpoint.right;
         up = glm::cross(toEye, right);
     }

@@ -16,6 +16,8 @@ struct Viewpoint {
     Vec3 right{1, 0, 0};
     Vec3 up{0, 1, 0};
     Mat4 viewProjection{1};
+    /// The width of the picture at a distance of one.
+    float spread = 1;
 
     /// The direction at right angles to `along` in which a ribbon at `point` shows its full width.
     Vec3 Across(Vec3 point, Vec3 along) const { return Normalized(glm::cross(eye - point, along)); }

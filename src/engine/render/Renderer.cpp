@@ -22,7 +22,8 @@ Viewpoint ViewpointOf(const Camera& camera, PixelSize size)
     const Mat4 view = camera.View();
     const Mat4 axes = glm::transpose(view);
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-    return {camera.GetEntity().Position(), axes[0], axes[1], camera.Projection(aspect) * view};
+    const Mat4 projection = camera.Projection(aspect);
+    return {camera.GetEntity().Position(), axes[0], axes[1], projection * view, 2 / projection[0][0]};
 }
 
 bool IsInView(const ModelRenderer& instance, const Viewpoint& viewpoint)
