@@ -198,7 +198,10 @@ def gold_heap():
     coin = disc(0.085, GOLD_DARK.shade(0.85), 6) + disc(0.068, glow(FLAME), 6).move(y=0.008)
     coins = merge(coin.rotate(z=dice.uniform(-35, -15)).move(r, 0.43 - 0.62 * r).rotate(y=137 * i)
                   for i, r in enumerate((0.08, 0.17, 0.24, 0.3, 0.35, 0.4, 0.44, 0.48, 0.54, 0.6)))
-    return heap + coins + crystals(rgb("#3DE8C0")).scale(0.45).move(0.05, 0.26, 0.1)
+    sword = block(0.09, 0.34, 0.03, STEEL) + block(0.28, 0.05, 0.06, IRON).move(y=0.34)
+    sword += block(0.05, 0.14, 0.05, LEATHER).move(y=0.39)
+    jewel = sphere(0.09, rgb("#FF5FB0"), 4, 2).flat()
+    return heap + coins + sword.rotate(x=20, z=-22).move(0.05, 0.26, 0.05) + jewel.move(0.1, 0.22, -0.3).around(2)
 
 
 # Things that people made

@@ -17,10 +17,10 @@ PINK = rgb("#FFA6CE")
 def pad(radius):
     """A ring of kerb stones around a paved circle with a compass star."""
     rim = lathe([(radius, 0), (radius * 0.76, 0)], sides=16).paint_faces(
-        lambda c, n: rgb("#C4B8AA") if int(math.atan2(c.x, c.z) / math.tau * 16 + 16) % 2 else rgb("#DACFBE"))
-    edge = lathe([(radius * 1.09, 0), (radius, 0)], rgb("#9A8A6C"), 16)
-    star = sheet(star_outline(radius * 0.56, radius * 0.2, 4), rgb("#E0CA9C")).rotate(x=-90).move(y=0.005)
-    return edge + rim + disc(radius * 0.76, PAVING, 16) + star
+        lambda c, n: rgb("#DCD8DC") if int(math.atan2(c.x, c.z) / math.tau * 16 + 16) % 2 else rgb("#F0ECE6"))
+    edge = lathe([(radius * 1.09, 0), (radius, 0)], rgb("#7C84A0"), 16)
+    star = sheet(star_outline(radius * 0.56, radius * 0.2, 4), rgb("#CAD6EE")).rotate(x=-90).move(y=0.005)
+    return edge + rim + disc(radius * 0.76, rgb("#9DB0D6"), 16) + star
 
 
 def target():

@@ -3,14 +3,14 @@
 from _battlefield import *
 from _props import *
 
-PACKED, FIR, SLEET = rgb("#A9CBE8"), rgb("#23876F"), rgb("#8E9DBC")
+PACKED, FIR, SLEET = rgb("#9BBFE6"), rgb("#23876F"), rgb("#8E9DBC")
 
 land = battlefield(mottled(SNOW, rgb("#E2EEFC")), rgb("#A4BCE6"), seed=5)
 track = road(0.9)
 field = ragged(CLEARING, 0.4, 1.5)
 land.paint(grown(field, 0.18), rgb("#CBE0F6"))
-land.paint(field, mottled(PACKED, rgb("#A0C3E4")))
-land.paint(patches(1), rgb("#B8D6EF"))
+land.paint(field, mottled(PACKED, rgb("#92B6E2")))
+land.paint(patches(1), rgb("#A8CAEC"))
 land.paint(grown(track, 0.13), rgb("#C6DDF2"))
 land.paint(track, mottled(rgb("#97A6C6"), rgb("#8FA0C2"), 1.5))
 lake = ragged(union(oval(5.9, 1.2, 1.6, 2.3), oval(0.5, 12, 4.2, 1.5)), 0.15, 1.4)
