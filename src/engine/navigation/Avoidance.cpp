@@ -89,7 +89,7 @@ Avoidance::Avoidance() : query(std::make_unique<dtObstacleAvoidanceQuery>())
 
 Avoidance::~Avoidance() = default;
 
-Vec2 Avoidance::Steer(const Body& body, float maxSpeed, Vec2 goal)
+Steering Avoidance::Steer(const Body& body, float maxSpeed, Vec2 goal)
 {
     const float range = body.radius * (1 + LookAhead);
     Neighbours neighbours;
@@ -101,7 +101,7 @@ Vec2 Avoidance::Steer(const Body& body, float maxSpeed, Vec2 goal)
             neighbours.Offer(other, glm::length(offset) - other.radius);
     });
     if (neighbours.Nearest().empty())
-        return body.wishedVelocity;
+        return {body.wishedVelocity};
 
     query->reset();
     for (const auto& [gap, other] : neighbours.Nearest()) {
@@ -112,7 +112,7 @@ Vec2 Avoidance::Steer(const Body& body, float maxSpeed, Vec2 goal)
     query->sampleVelocityAdaptive(ToPoint(body.position).data(), body.radius * SteeringShare, maxSpeed,
                                   ToPoint(body.velocity).data(), ToPoint(body.wishedVelocity).data(), velocity.data(),
                                   &Sampling);
-    return {velocity[0], velocity[2]};
+    return {{velocity[0], velocity[2]}, neighbours.Nearest().front().body->motion == Body::Motion::Standing};
 }
 
 Vec2 Avoidance::Separation(const Body& body) const

@@ -28,6 +28,12 @@ struct Body {
     Motion motion = Motion::Standing;
 };
 
+struct Steering {
+    Vec2 velocity;
+    /// Whether the nearest body in the way is one that will not move on.
+    bool isBarred = false;
+};
+
 /// Keeps bodies apart: by steering ahead of time, and by easing out of the overlaps that happen all the same.
 class Avoidance {
 public:
@@ -35,7 +41,7 @@ public:
     ~Avoidance();
 
     /// The velocity nearest to the body's wish that runs into nobody soon, except whoever is on `goal`.
-    Vec2 Steer(const Body& body, float maxSpeed, Vec2 goal);
+    Steering Steer(const Body& body, float maxSpeed, Vec2 goal);
 
     /// The shift that would free the body from its overlaps.
     Vec2 Separation(const Body& body) const;

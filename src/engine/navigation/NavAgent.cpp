@@ -28,7 +28,13 @@ void NavAgent::OnDisable()
 {
     World::Use<Navigation>().Remove(*this);
     ClearDestination();
+    Halt();
+}
+
+void NavAgent::Halt()
+{
     velocity = wishedVelocity = plannedVelocity = Vec2(0);
+    sidestep = {};
 }
 
 } // namespace Vantor::Engine

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/navigation/Route.h"
+#include "engine/navigation/Sidestep.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Roster.h"
 
@@ -48,8 +49,10 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Halt();
 
     Route route;
+    Sidestep sidestep;
     std::optional<Vec2> destination;
     bool needsSearch = false;
     bool hasArrived = false;

@@ -66,7 +66,7 @@ void Navigation::Step(float dt)
 
     for (auto& [agent, body] : members) {
         if (body.motion == Body::Motion::Walking && (IsTurnOf(*agent) || agent->wishedVelocity == Vec2(0)))
-            Plan(*agent, body);
+            Plan(*agent, body, dt);
         if (body.motion == Body::Motion::Walking)
             Walk(*agent, body, dt);
         else
@@ -94,7 +94,7 @@ void Navigation::Enlist(NavAgent& agent)
 
     const bool isWalking = agent.IsWalking() && agent.maxSpeed > 0;
     if (!isWalking)
-        agent.velocity = agent.wishedVelocity = agent.plannedVelocity = Vec2(0);
+        agent.Halt();
     using enum Body::Motion;
     members.push_back({&agent,
                        {.position = position,
@@ -131,14 +131,18 @@ bool Navigation::IsTurnOf(const NavAgent& agent) const
     return steps % PlanningCycle == agent.turn;
 }
 
-void Navigation::Plan(NavAgent& agent, Body& body)
+void Navigation::Plan(NavAgent& agent, Body& body, float dt)
 {
-    const Vec2 goal = agent.route.End();
-    body.wishedVelocity = Normalized(agent.route.NextCorner() - body.position) * agent.maxSpeed;
-    agent.wishedVelocity = body.wishedVelocity;
-    agent.plannedVelocity = agent.avoidsOthers ? avoidance.Steer(body, agent.maxSpeed, goal) : body.wishedVelocity;
-    if (agent.avoidsOthers && !agent.needsSearch && avoidance.TouchesOccupantOf(body, goal))
-        agent.hasArrived = true;
+    agent.wishedVelocity = Normalized(agent.route.NextCorner() - body.position) * agent.maxSpeed;
+    agent.plannedVelocity = agent.wishedVelocity;
+    if (!agent.avoidsOthers)
+        return;
+
+    body.wishedVelocity = agent.sidestep.Bend(agent.wishedVelocity);
+    const Steering steering = avoidance.Steer(body, agent.maxSpeed, agent.route.End());
+    agent.plannedVelocity = steering.velocity;
+    agent.sidestep.Observe(agent.wishedVelocity, steering, dt * PlanningCycle);
+    agent.hasArrived = !agent.needsSearch && avoidance.TouchesOccupantOf(body, agent.route.End());
 }
 
 void Navigation::Walk(NavAgent& agent, const Body& body, float dt)

@@ -36,7 +36,7 @@ private:
     void Enlist(NavAgent& agent);
     void PlaceBodies();
     bool IsTurnOf(const NavAgent& agent) const;
-    void Plan(NavAgent& agent, Body& body);
+    void Plan(NavAgent& agent, Body& body, float dt);
     void Walk(NavAgent& agent, const Body& body, float dt);
     void Stand(NavAgent& agent, const Body& body, float dt);
     static void Place(NavAgent& agent, Vec2 position);
