@@ -23,7 +23,6 @@ out vec4 shade;
 const int TeamSlot = 1;
 const int CrownSlot = 2;
 const int GlowSlot = 3;
-const vec3 Ice = vec3(0.88, 0.97, 1.0);
 const vec3 OutlineInk = vec3(0.1, 0.11, 0.22);
 // An outline lies this far behind its surface, so that it parts figures and limbs and leaves faces clean.
 const float OutlineSetBack = 0.09;
@@ -38,7 +37,7 @@ vec3 Lit(vec3 albedo, vec3 facing, vec3 toEye)
     // The key wraps a little past the horizon, and shade deepens a colour instead of greying it.
     float sun = clamp(dot(facing, towardsKey) * 0.8 + 0.2, 0.0, 1.0);
     float brightest = max(albedo.r, max(albedo.g, albedo.b));
-    vec3 deepened = albedo * mix(vec3(1.0), albedo / (brightest + 0.001), 0.3);
+    vec3 deepened = albedo * mix(vec3(1.0), albedo / (brightest + 0.001), 0.4);
     vec3 lit = mix(deepened * fill.rgb * (1.0 + 0.12 * facing.y), albedo * key.rgb, sun);
 
     // A sheen, so that a pure colour too can grow lighter towards the sun.
@@ -51,9 +50,10 @@ vec3 Lit(vec3 albedo, vec3 facing, vec3 toEye)
 void main()
 {
     int instance = firstTexel + gl_InstanceID * texelsPerInstance;
-    vec4 teamAndWhiteness = Fetch(instance);
+    vec3 team = Fetch(instance).rgb;
     vec4 crownAndOpacity = Fetch(instance + 1);
-    int node = instance + 2 + 3 * int(nodeSlotOutline.x);
+    vec4 coat = Fetch(instance + 2);
+    int node = instance + 3 + 3 * int(nodeSlotOutline.x);
     mat3x4 toWorld = mat3x4(Fetch(node), Fetch(node + 1), Fetch(node + 2));
 
     vec3 place = vec4(position, 1.0) * toWorld;
@@ -67,8 +67,8 @@ void main()
     gl_Position = viewProjection * vec4(place, 1.0);
 
     int slot = int(nodeSlotOutline.y);
-    vec3 paint = slot == TeamSlot ? teamAndWhiteness.rgb : slot == CrownSlot ? crownAndOpacity.rgb : vec3(1.0);
-    vec3 albedo = mix(color.rgb * paint, Ice, teamAndWhiteness.a);
+    vec3 paint = slot == TeamSlot ? team : slot == CrownSlot ? crownAndOpacity.rgb : vec3(1.0);
+    vec3 albedo = mix(color.rgb * paint, coat.rgb, coat.a);
     vec3 seen = slot == GlowSlot ? albedo : Lit(albedo, facing, toEye);
     seen = mix(seen, mix(OutlineInk, albedo * albedo, 0.22), outline);
     shade = vec4(min(seen, 1.0), 1.0) * crownAndOpacity.a;

@@ -19,7 +19,7 @@ constexpr Color OutlineColor = Color::Rgb(0x1A1C38);
 /// A card is seen from the front, and brighter than the field.
 const Lighting PortraitLighting{.towardsKey = {-0.9f, 0.85f, 0.45f},
                                 .key = {1.05f, 1.03f, 0.98f},
-                                .fill = {0.7f, 0.71f, 0.86f},
+                                .fill = {0.77f, 0.73f, 0.86f},
                                 .outlineWidth = 1.0f / 140};
 
 /// Where a picture has something in it, from 0 to 1 across and down.

@@ -13,7 +13,7 @@ struct Lighting {
     /// What a colour is multiplied by where the sun falls squarely on it.
     Color key{1.09f, 1.06f, 0.99f};
     /// The same where it does not reach.
-    Color fill{0.65f, 0.68f, 0.82f};
+    Color fill{0.7f, 0.68f, 0.82f};
     /// Added along outlines.
     Color rim{0.24f, 0.24f, 0.22f};
     /// Of blob shadows.

@@ -12,16 +12,16 @@ namespace {
 
 // The table's layout, which shaders/model.vert shares.
 constexpr std::size_t TableWidth = 1024;
-constexpr std::size_t PaintTexels = 2;
+constexpr std::size_t PaintTexels = 3;
 constexpr std::size_t NodeTexels = 3;
 
 // Outlines double the triangles, so a great crowd goes without. The gap keeps them from flickering on and off.
 constexpr std::size_t CrowdThatLosesOutlines = 360;
 constexpr std::size_t CrowdThatRegainsOutlines = 260;
 
-Vec4 Texel(Color color, float extra)
+Vec4 Texel(Color color)
 {
-    return {color.r, color.g, color.b, extra};
+    return {color.r, color.g, color.b, color.a};
 }
 
 } // namespace
@@ -119,8 +119,9 @@ void ModelPainter::UploadTable()
 
 void ModelPainter::Tabulate(const ModelRenderer& instance)
 {
-    table.push_back(Texel(instance.Paint(PaintSlot::Team), instance.Whiteness()));
-    table.push_back(Texel(instance.Paint(PaintSlot::Crown), instance.Opacity()));
+    table.push_back(Texel(instance.Paint(PaintSlot::Team)));
+    table.push_back(Texel(instance.Paint(PaintSlot::Crown).WithAlpha(instance.Opacity())));
+    table.push_back(Texel(instance.Coat()));
 
     nodeMatrices.resize(instance.GetModel().nodes.size());
     instance.SampleNodes(nodeMatrices);

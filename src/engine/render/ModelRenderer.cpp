@@ -11,6 +11,8 @@ namespace {
 /// Just clear of the ground and of what is painted on it.
 constexpr float ShadowHeight = 0.025f;
 
+constexpr Color Ice = Color::Rgb(0xE0F7FF);
+
 } // namespace
 
 ModelRenderer::ModelRenderer(Entity& entity, std::string_view model)
@@ -28,6 +30,11 @@ void ModelRenderer::FindAnimator()
 {
     const Animator* found = GetEntity().Find<Animator>();
     animator = found && &found->GetModel() == &model ? found : nullptr;
+}
+
+Color ModelRenderer::Coat() const
+{
+    return silhouette.value_or(Ice.WithAlpha(whiteness));
 }
 
 void ModelRenderer::SetNodeVisible(std::string_view node, bool isVisible)

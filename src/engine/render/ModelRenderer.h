@@ -41,6 +41,11 @@ public:
     void SetWhiteness(float amount) { whiteness = amount; }
     float Whiteness() const { return whiteness; }
 
+    /// Shows nothing but its shape in that colour, as for something not yet discovered.
+    void SetSilhouette(std::optional<Color> color) { silhouette = color; }
+    /// The colour that covers its own; the alpha says how much.
+    Color Coat() const;
+
     /// Below 1 it is see-through, and its shadow fades with it.
     void SetOpacity(float amount) { opacity = amount; }
     float Opacity() const { return opacity; }
@@ -68,6 +73,7 @@ private:
     std::optional<Pose> heldPose;
     EnumArray<PaintSlot, Color> paints{};
     float whiteness = 0;
+    std::optional<Color> silhouette;
     float opacity = 1;
     std::vector<bool> isHidden = std::vector<bool>(model.nodes.size());
     BlobShadow shadow;
