@@ -13,7 +13,8 @@ public:
     static constexpr LocalTime DefaultStart =
         std::chrono::local_days(std::chrono::year(2026) / 3 / 2) + std::chrono::hours(10);
 
-    explicit ScriptedClock(LocalTime start = DefaultStart) : start(start) {}
+    /// Sets the time of the world's first step. Unlike the rest, it needs no world.
+    void StartAt(LocalTime time) { start = time; }
 
     LocalTime Now() const override;
     LocalTime DeviceNow() const override { return Now() + deviceOffset; }
@@ -25,7 +26,7 @@ public:
     std::chrono::milliseconds deviceOffset{0};
 
 private:
-    LocalTime start;
+    LocalTime start = DefaultStart;
 };
 
 } // namespace Vantor::Platform

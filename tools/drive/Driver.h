@@ -1,0 +1,112 @@
+#pragma once
+
+#include "app/App.h"
+#include "app/Options.h"
+#include "engine/core/Log.h"
+#include "engine/render/FrameStats.h"
+#include "platform/scripted/ScriptedServices.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Pellmark {
+
+/// The game's options, and what a real device would decide.
+struct DriverOptions : Options {
+    std::uint64_t seed = 1;
+    Vantor::Platform::LocalTime now = Vantor::Platform::ScriptedClock::DefaultStart;
+    float dpi = 240;
+    Vantor::Platform::SystemLanguage language = Vantor::Platform::SystemLanguage::English;
+    bool isInEea = false;
+};
+
+/// What was asked of the driver could not be done. The game is unharmed and can be driven on.
+class DriveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The real game on a real save, with a simulated clock, scripted adverts and no window.
+class Driver {
+public:
+    explicit Driver(DriverOptions options);
+    /// Without Quit, this is a crash: nothing more is saved.
+    ~Driver();
+
+    // Starting and stopping
+
+    /// Stores a preference while the game is not running.
+    void Set(std::string_view key, Vantor::Platform::PreferenceValue value);
+
+    /// Makes the App, and steps nothing yet.
+    void Launch();
+    /// Launches if need be, and runs through the splash until the home screen is up.
+    void Start();
+    bool IsRunning() const { return app.has_value(); }
+
+    /// As closing the window does. Tells whether the last save worked. The game can then be started again.
+    bool Quit();
+    /// As a crash does: what was not flushed is lost.
+    void Kill();
+    /// Quits, lets that much time pass, and starts on the same save.
+    void Restart(double secondsAway = 0);
+
+    // Time
+
+    void Step(int count = 1);
+    void Wait(double seconds);
+
+    /// Steps until `isMet` and returns the seconds that took. `what` completes "gave up waiting for".
+    double WaitFor(const std::function<bool()>& isMet, double mostSeconds, std::string_view what);
+
+    /// Pauses (which saves), moves the clock, and resumes.
+    void Background(double seconds);
+
+    // Looking
+
+    /// Draws the current frame into a PNG file.
+    Vantor::Engine::FrameStats Shot(const std::filesystem::path& file);
+
+    /// The store as last flushed.
+    const Vantor::Platform::PreferenceMap& Prefs() const { return preferences->Flushed(); }
+
+    /// Each gives what has come in since it was last called.
+    std::vector<Vantor::Platform::ReportedEvent> Events();
+    std::vector<std::string> Errors();
+    std::vector<std::string> Warnings();
+
+    // The surroundings
+
+    void SetAdvertOutcome(Vantor::Platform::AdvertOutcome outcome) { platform->adverts.outcome = outcome; }
+
+    /// The services of this run or the coming one, all but the preferences and the remote values, which are real.
+    Vantor::Platform::ScriptedServices& Platform() { return *platform; }
+    App& GetApp();
+
+private:
+    /// Collects the log for as long as it lives.
+    struct LogCollector {
+        LogCollector();
+        ~LogCollector();
+
+        std::vector<std::string> errors;
+        std::vector<std::string> warnings;
+        Vantor::Engine::Log::Sink previous;
+    };
+
+    /// Opens the save and sets up the services for the next run.
+    void Prepare();
+
+    DriverOptions options;
+    LogCollector log;
+    std::unique_ptr<Vantor::Platform::ScriptedServices> platform;
+    std::shared_ptr<Vantor::Platform::PreferenceStore> preferences;
+    std::optional<App> app;
+};
+
+} // namespace Pellmark
