@@ -80,7 +80,8 @@ bool App::Quit()
 Window& App::GetWindow()
 {
     if (!window)
-        window.emplace(WindowOptions{Device().Build().displayName, setup.size, setup.mode, "sprites/logos/app_icon.svg"});
+        window.emplace(
+            WindowOptions{Device().Build().displayName, setup.size, setup.mode, "sprites/logos/app_icon.svg"});
     return *window;
 }
 

@@ -46,7 +46,8 @@ void RunFrames(App& app, DesktopEvents& events)
 bool RunInWindow(const Options& options)
 {
     DesktopEvents events;
-    const std::filesystem::path saveFolder = options.saveFolder.empty() ? UserDataFolder("pellmark") : options.saveFolder;
+    const std::filesystem::path saveFolder =
+        options.saveFolder.empty() ? UserDataFolder("pellmark") : options.saveFolder;
     App app({.size = options.size,
              .dpi = glm::length(Vec2(options.size)) / WindowDiagonalInches,
              .mode = WindowMode::Shown,

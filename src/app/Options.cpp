@@ -83,7 +83,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv)
     if (!ParseCommandLine(commandLine, argc, argv))
         return std::nullopt;
     if (!options.remote.empty() && !IsWebAddress(options.remote) && !std::filesystem::is_regular_file(options.remote))
-        throw FatalError(fmt::format("--remote: \"{}\" is neither a file nor an http or https address", options.remote));
+        throw FatalError(
+            fmt::format("--remote: \"{}\" is neither a file nor an http or https address", options.remote));
     return options;
 }
 

@@ -77,7 +77,8 @@ protected:
 private:
     std::filesystem::path WriteRemoteValues() const
     {
-        return folder.Write("remote.json", Vantor::Engine::Json::Object({remoteValues.begin(), remoteValues.end()}).Dump());
+        return folder.Write("remote.json",
+                            Vantor::Engine::Json::Object({remoteValues.begin(), remoteValues.end()}).Dump());
     }
 
     std::map<std::string, Vantor::Engine::Json> remoteValues;

@@ -169,8 +169,9 @@ Answer Shot(Driver& driver, Words words)
 Answer Run(Driver& driver, std::string_view command, Words words)
 {
     static const std::map<std::string_view, Answer (*)(Driver&, Words)> commands{
-        {"set", Set},       {"start", Start},   {"wait", Wait},             {"prefs", Prefs},     {"events", Events},
-        {"errors", Errors}, {"advert", Advert}, {"background", Background}, {"restart", Restart}, {"shot", Shot}};
+        {"set", Set},         {"start", Start},   {"wait", Wait},     {"prefs", Prefs},
+        {"events", Events},   {"errors", Errors}, {"advert", Advert}, {"background", Background},
+        {"restart", Restart}, {"shot", Shot}};
 
     const auto found = commands.find(command);
     if (found == commands.end())
