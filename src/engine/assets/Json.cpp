@@ -73,6 +73,11 @@ Json::Json(double number) : value(Share(number)) {}
 Json::Json(std::string_view text) : value(Share(std::string(text))) {}
 Json::Json(std::shared_ptr<const Value> value, std::string place) : value(std::move(value)), place(std::move(place)) {}
 
+std::string Json::DumpIndented() const
+{
+    return value->dump(4, ' ', false, Value::error_handler_t::replace);
+}
+
 std::string Json::Dump() const
 {
     return value->dump(-1, ' ', false, Value::error_handler_t::replace);

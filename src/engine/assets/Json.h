@@ -60,6 +60,7 @@ public:
 
     /// The value as one line of text.
     std::string Dump() const;
+    std::string DumpIndented() const;
 
     bool IsNull() const;
     bool IsBool() const;
