@@ -7,7 +7,7 @@ from kit import *
 TEAM = team()
 TEAM_SHADE = team(0.76)
 TEAM_DARK = team(0.52)
-TEAL = rgb("#1FB5B0")
+GLACIER = rgb("#3D9BF5")
 GEM = glow(rgb("#6FF3FF"))
 
 
@@ -34,7 +34,7 @@ def gem(size, color=GEM):
 def crystal(length, radius, color=ICE):
     """A four-sided shard standing on the origin."""
     shard = lathe([(radius * 0.5, 0), (radius, length * 0.55), (0, length)], color, 4, crease=0).rotate(y=45)
-    return shard.gradient(color.mix(WATER, 0.7), color.lighten(0.8))
+    return polished(shard.gradient(color.lighten(0.6), GLACIER), 0.5)
 
 
 def feather(length, width, color, tip=None, pointed=False):
@@ -53,10 +53,10 @@ def feather(length, width, color, tip=None, pointed=False):
     return vane.tint(lambda p, n, c: color.mix(tip or color, smoothstep(0.45, 1, p.y / length)))
 
 
-def flame(length, width):
-    """An unlit tongue of golden fire along +Y."""
+def flame(length, width, root=rgb("#FFB81F"), tip=rgb("#FFFBC8")):
+    """An unlit tongue of fire along +Y."""
     outline = [(0, 0), (width, length * 0.35), (width * 0.2, length), (-width, length * 0.4)]
-    return pillow(outline, width * 1.4, crease=180).gradient(glow(rgb("#FFB81F")), glow(rgb("#FFFBC8")))
+    return pillow(outline, width * 1.4, crease=180).gradient(glow(root), glow(tip))
 
 
 def fan(mesh, angles):
@@ -96,6 +96,7 @@ def feathered_wing(span, color, tip, covert, count=5, pointed=False):
 
     def quill(root, length, sweep, paint, end, lift=0.0):
         vane = feather(length * span, span * 0.13, paint, end, pointed)
+        vane = vane.tint(lambda p, n, c: c.shade(0.8) if p.x < -span * 0.1 else c)
         return vane.rotate(x=90).rotate(y=90 + sweep).move(*root + (0, lift, 0))
 
     outer = merge(

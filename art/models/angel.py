@@ -57,13 +57,13 @@ def build(tier):
     angel = Angel(gear.robe(by_tier(tier, WHITE, WHITE, GOLD)))
     angel.give_face(gear.HOOD, GOLD_DARK, frown=-4, nose=0.02)
     angel.give_limbs(boot=None)
-    angel.attach_pair("leg", tube([(0.07, 0.12, 0, 0.05), (0.07, 0.01, 0.02, 0.048), (0.07, -0.05, 0.07, 0)], SKIN, 4))
+    angel.attach_pair("leg", tube([(0.07, 0.12, 0, 0.05), (0.07, -0.01, 0.04, 0.056)], GOLD, 5, caps=True))
     veil = gear.shell(gear.HOOD, [(0, 0.92, HAIR), (0.04, 1.2, HAIR), (0.22, 1.22, TEAM), (0.52, 1.2, TEAM), (1, 1.14)])
     locks = tube([(0.2, 0.02, 0.08, 0.04), (0.24, -0.13, 0.06, 0.07), (0.3, -0.23, 0.05, 0)], HAIR, 4).pair()
     halo = torus(by_tier(tier, 0.15, 0.18, 0.2), 0.024, glow(FLAME), 8, 3)
     if tier == 3:
         halo += spike((0, 0, 0.2), (0, 0.02, 0.31), 0.03, glow(FLAME), 3).around(8)
-    angel.wear(veil, polished(locks), gear.fringe(HAIR), halo.rotate(x=2).move(0, 0.36, -0.08))
+    angel.wear(veil, polished(locks), gear.fringe(HAIR), halo.rotate(x=24).move(0, 0.36, -0.08))
     angel.give_marks((0, 0.22, 0.02), width=1.0)
 
     add_wings(

@@ -16,14 +16,14 @@ def add_head(dog, tier):
     muzzle = spine([(-0.05, 0.1, 0.07), (-0.055, 0.26, 0.05), (-0.055, 0.285, 0)], CREAM, sides=6, width=1.5)
     nose = sphere(0.036, INK, 4, 2).scale(1.5, 1, 1.1).move(0, -0.022, 0.275)
     ear = lathe([(0.09, 0), (0, 0.21)], TEAM_SHADE, 3, 0).paint_faces(
-        lambda c, n: CREAM.shade(0.9) if n.z > 0.7 else None
+        lambda c, n: SKIN.shade(0.9) if n.z > 0.7 else None
     )
-    cheek = spike((0.14, -0.06, 0), (0.29, -0.08, -0.04), 0.075, CREAM, 3)
+    cheek = spike((0.14, -0.06, 0), (0.27, -0.11, -0.03), 0.075, CREAM, 3)
     fang = spike((0.048, -0.08, 0.235), (0.05, -0.135, 0.24), 0.018, WHITE, 3)
     head = (
         polished(skull + muzzle, 0.4)
         + nose
-        + (ear.rotate(x=-6, z=-32).move(0.115, 0.09, -0.02) + polished(cheek) + fang).pair()
+        + (polished(ear, 0.5).rotate(x=-6, z=-32).move(0.115, 0.09, -0.02) + polished(cheek) + fang).pair()
     )
     head += face.brows(skull, 0.088, 0.098, 0.048, TEAM_DARK.shade(0.6), 20)
     if tier >= 2:
@@ -32,7 +32,7 @@ def add_head(dog, tier):
     if tier == 3:
         head += tube([(0, 0.16, 0.08, 0.042), (0, 0.24, 0.13, 0.03), (0, 0.31, 0.12, 0)], GOLD, 4)
     jaw = spine([(-0.115, 0.05, 0.045), (-0.125, 0.21, 0.028), (-0.12, 0.25, 0)], CREAM, sides=4, width=2)
-    jaw = jaw.paint_faces(lambda c, n: face.MOUTH.lighten(0.3) if n.y > 0.5 else None)
+    jaw = jaw.paint_faces(lambda c, n: face.MOUTH if n.y > 0.5 else None)
     dog.add("head", head.move(*HEAD), HEAD - (0, 0.08, 0.08), "body")
     dog.add("eyes", face.eyes(skull, 0.088, 0.038, 0.048, slant=0.3).move(*HEAD), HEAD + (0, 0.038, 0.15), "head")
     dog.add("jaw", polished(jaw).move(*HEAD), HEAD + (0, -0.1, 0.07), "head")
@@ -75,8 +75,8 @@ def build(tier):
 
 
 def animate(dog):
-    clip = dog.clip("Idle", 2.0).rotate("tail", z=wave(20, 0.5)).rotate("jaw", x=wave(5, 0.4, around=12))
-    clip.rotate("head", x=wave(2, 1, around=-14), z=wave(7, 2))
+    clip = dog.clip("Idle", 2.0).rotate("tail", z=wave(26, 0.5, 0.25)).rotate("jaw", x=wave(5, 0.4, around=18))
+    clip.rotate("head", x=wave(2, 1, around=-8), z=wave(7, 2))
     blink(clip, 1.4)
 
     clip = (

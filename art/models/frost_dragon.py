@@ -17,7 +17,7 @@ def ice_wing(span, count):
     inner, outer, hinge = feathered_wing(span * 0.88, TEAM, TEAM, TEAM, count, pointed=True)
     sweeps = (lerp(-24, 72, i / (count - 1)) for i in range(count))
     icicles = merge(
-        feather(span * lerp(0.8, 0.66, sweep / 72), span * 0.085, ICE, WHITE, pointed=True)
+        feather(span * lerp(0.8, 0.66, sweep / 72), span * 0.085, FROST, GLACIER, pointed=True)
         .rotate(x=90)
         .rotate(y=90 + sweep)
         for sweep in sweeps

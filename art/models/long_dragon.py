@@ -73,7 +73,10 @@ def slither(clip, period, sway):
 
 
 def animate(dragon):
-    blink(slither(dragon.clip("Idle", 2.0), 2.0, 18).rotate("jaw", x=8), 1.4)
+    clip = slither(dragon.clip("Idle", 2.0), 2.0, 12).rotate("jaw", x=8)
+    clip.rotate("body", y=20).rotate("head", y=-20)
+    blink(clip, 1.4)
+
     slither(dragon.clip("Walk", 0.6), 0.6, 14).rotate("head", x=-6)
 
     clip = slither(dragon.attack_clip(), 1.0, 12).move("body", z=strike(-0.12, 0.14)).rotate("body", x=strike(-20, 22))
