@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Adverts.h"
 #include "platform/Device.h"
 #include "platform/LifeCycle.h"
 
@@ -36,6 +37,7 @@ App::App(const AppSetup& setup, ServiceSet services) : setup(setup)
     }
     World::Use<Screen>() = {size.x, size.y, setup.dpi};
 
+    Adverts().CreateViews();
     DefineScenes();
     World::Use<Scenes>().Load(SplashScene, LoadMode::Single);
 }

@@ -22,6 +22,9 @@ public:
     /// The banner's height at the bottom of the screen, in canvas units.
     static constexpr float BannerHeight = 110;
 
+    /// Puts whatever draws the adverts on the canvas. The program calls it once, before the game starts.
+    virtual void CreateViews() = 0;
+
     virtual void Initialise(std::string_view sdkKey) = 0;
 
     /// For the two full-screen formats. A load ends in `loaded` or `failedToLoad`, a show in `hidden` or

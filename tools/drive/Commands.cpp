@@ -17,6 +17,8 @@ using namespace Vantor::Platform;
 namespace {
 
 constexpr double SecondsPerDay = 24 * 60 * 60;
+constexpr float FarthestPixel = 100'000;
+constexpr int HighestIndex = 100'000;
 constexpr double LongestWait = 30 * SecondsPerDay;
 constexpr double LongestAbsence = 100 * 365 * SecondsPerDay;
 
@@ -55,6 +57,12 @@ public:
     }
 
     double Seconds(double most) { return Number("seconds", 0.0, most); }
+
+    Vec2 Point()
+    {
+        const float x = Number("pixels", -FarthestPixel, FarthestPixel);
+        return {x, Number("pixels", -FarthestPixel, FarthestPixel)};
+    }
 
     void End() const
     {
@@ -108,6 +116,52 @@ Answer Wait(Driver& driver, Words words)
     words.End();
     driver.Wait(seconds);
     return {};
+}
+
+Answer Until(Driver& driver, Words words)
+{
+    const std::string_view name = words.Next("a panel or a button");
+    const double seconds = words.Seconds(LongestWait);
+    words.End();
+    return {{"waited", driver.Until(name, seconds)}};
+}
+
+Answer Tap(Driver& driver, Words words)
+{
+    const std::string_view name = words.Next("a button");
+    const int index = words.IsEmpty() ? 0 : words.Number("an index", 0, HighestIndex);
+    words.End();
+    driver.Tap(name, index);
+    return {};
+}
+
+Answer Touch(Driver& driver, Words words)
+{
+    const Vec2 point = words.Point();
+    words.End();
+    driver.Touch(point);
+    return {};
+}
+
+Answer Drag(Driver& driver, Words words)
+{
+    const Vec2 from = words.Point();
+    const Vec2 to = words.Point();
+    words.End();
+    driver.Drag(from, to);
+    return {};
+}
+
+Answer Type(Driver& driver, Words words)
+{
+    driver.Type(std::string(words.Rest("a text")));
+    return {};
+}
+
+Answer Ui(Driver& driver, Words words)
+{
+    words.End();
+    return driver.Ui().ToJson().Members();
 }
 
 Answer Prefs(Driver& driver, Words words)
@@ -169,7 +223,7 @@ Answer Shot(Driver& driver, Words words)
 Answer Run(Driver& driver, std::string_view command, Words words)
 {
     static const std::map<std::string_view, Answer (*)(Driver&, Words)> commands{
-        {"set", Set},         {"start", Start},   {"wait", Wait},     {"prefs", Prefs},
+        {"set", Set},         {"start", Start},   {"wait", Wait}, {"until", Until}, {"tap", Tap}, {"touch", Touch}, {"drag", Drag}, {"type", Type}, {"ui", Ui},     {"prefs", Prefs},
         {"events", Events},   {"errors", Errors}, {"advert", Advert}, {"background", Background},
         {"restart", Restart}, {"shot", Shot}};
 

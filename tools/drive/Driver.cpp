@@ -172,10 +172,15 @@ std::vector<std::string> Driver::Warnings()
     return std::exchange(log.warnings, {});
 }
 
-App& Driver::GetApp()
+void Driver::RequireRunning() const
 {
     if (!app)
         throw DriveError("the game has not started");
+}
+
+App& Driver::GetApp()
+{
+    RequireRunning();
     return *app;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Options.h"
+#include "drive/UiReport.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameStats.h"
 #include "platform/scripted/ScriptedServices.h"
@@ -64,10 +65,32 @@ public:
     /// Steps until `isMet` and returns the seconds that took. `what` completes "gave up waiting for".
     double WaitFor(const std::function<bool()>& isMet, double mostSeconds, std::string_view what);
 
+    /// Steps until that panel has finished showing or that button can be touched, and returns the seconds that took.
+    double Until(std::string_view name, double mostSeconds);
+
     /// Pauses (which saves), moves the clock, and resumes.
     void Background(double seconds);
 
+    // Touching. Points are in pixels from the top left, and the game is stepped so that it has answered.
+
+    /// Scrolls the button into view and touches its centre. Fails if it is absent, disabled or covered.
+    void Tap(std::string_view button, int index = 0);
+    void Touch(Vantor::Engine::Vec2 point);
+    /// Takes a third of a second, and lets go on the move.
+    void Drag(Vantor::Engine::Vec2 from, Vantor::Engine::Vec2 to);
+    /// Types into the field that has the focus, and presses Enter.
+    void Type(std::string text);
+
     // Looking
+
+    UiReport Ui();
+    /// From the start of the panel's show to the start of its hide.
+    bool IsShown(std::string_view panel);
+    bool CanTap(std::string_view button, int index = 0);
+    /// The visible texts of that name, in layout order.
+    std::vector<std::string> Texts(std::string_view name);
+    /// Fails when there is none.
+    std::string Text(std::string_view name, std::size_t index = 0);
 
     /// Draws the current frame into a PNG file.
     Vantor::Engine::FrameStats Shot(const std::filesystem::path& file);
@@ -99,6 +122,7 @@ private:
         Vantor::Engine::Log::Sink previous;
     };
 
+    void RequireRunning() const;
     /// Opens the save and sets up the services for the next run.
     void Prepare();
 

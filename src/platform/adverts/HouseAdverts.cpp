@@ -2,12 +2,18 @@
 
 #include "engine/scene/World.h"
 #include "platform/Device.h"
+#include "platform/adverts/AdvertScreen.h"
 #include "platform/Later.h"
 #include "platform/LifeCycle.h"
 
 namespace Vantor::Platform {
 
 using namespace Engine;
+
+void HouseAdverts::CreateViews()
+{
+    AdvertScreen::Create(*this);
+}
 
 void HouseAdverts::Initialise(std::string_view /*sdkKey*/)
 {

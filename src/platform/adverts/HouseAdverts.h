@@ -23,6 +23,7 @@ public:
         float elapsed = 0;
     };
 
+    void CreateViews() override;
     void Initialise(std::string_view sdkKey) override;
     void Load(const AdvertUnit& unit) override;
     bool IsReady(const AdvertUnit& unit) const override { return isLoaded[unit.format] && !playing; }

@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopEvents.h"
 
 #include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
 
 #include <SDL.h>
 
@@ -23,6 +24,54 @@ volatile std::sig_atomic_t isSignalled = 0;
 void NoteSignal(int /*number*/)
 {
     isSignalled = 1;
+}
+
+void ForwardKey(SDL_Keycode key, Canvas& canvas)
+{
+    if (key == SDLK_BACKSPACE)
+        canvas.PressKey(EditKey::Backspace);
+    else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+        canvas.PressKey(EditKey::Enter);
+}
+
+void ForwardInput(const SDL_Event& event, const Window& window)
+{
+    Canvas& canvas = World::Use<Canvas>();
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            canvas.PointerDown(window.ToFrame({event.button.x, event.button.y}));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            canvas.PointerUp(window.ToFrame({event.button.x, event.button.y}));
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.state & SDL_BUTTON_LMASK)
+            canvas.PointerMove(window.ToFrame({event.motion.x, event.motion.y}));
+        break;
+    case SDL_MOUSEWHEEL:
+        canvas.PointerWheel(window.ToFrame({event.wheel.mouseX, event.wheel.mouseY}), event.wheel.preciseY);
+        break;
+    case SDL_TEXTINPUT:
+        canvas.TypeText(event.text.text);
+        break;
+    case SDL_KEYDOWN:
+        ForwardKey(event.key.keysym.sym, canvas);
+        break;
+    default:
+        break;
+    }
+}
+
+/// Input methods and on-screen keyboards are wanted only while a field has the focus.
+void FollowTextFocus()
+{
+    const bool isTyping = World::Use<Canvas>().FocusedField() != nullptr;
+    if (isTyping && !SDL_IsTextInputActive())
+        SDL_StartTextInput();
+    else if (!isTyping && SDL_IsTextInputActive())
+        SDL_StopTextInput();
 }
 
 } // namespace
@@ -51,6 +100,7 @@ bool DesktopEvents::IsQuitRequested() const
 
 void DesktopEvents::Poll(const Window& window)
 {
+    FollowTextFocus();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;)
         Handle(event, window);
 }
@@ -63,7 +113,7 @@ void DesktopEvents::WaitWhileMinimised(const Window& window)
     }
 }
 
-void DesktopEvents::Handle(const SDL_Event& event, const Window& /*window*/)
+void DesktopEvents::Handle(const SDL_Event& event, const Window& window)
 {
     switch (event.type) {
     case SDL_QUIT:
@@ -74,6 +124,7 @@ void DesktopEvents::Handle(const SDL_Event& event, const Window& /*window*/)
                        (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
         break;
     default:
+        ForwardInput(event, window);
         break;
     }
 }
