@@ -40,7 +40,8 @@ Json UiReport::ToJson() const
 {
     std::vector<Json> buttonList;
     for (const Button& button : buttons)
-        buttonList.push_back(Json::Object({{"name", button.name}, {"index", button.index}, {"rect", RectToJson(button.rect)}}));
+        buttonList.push_back(
+            Json::Object({{"name", button.name}, {"index", button.index}, {"rect", RectToJson(button.rect)}}));
     return Json::Object({{"panels", panels},
                          {"buttons", Json::Array(buttonList)},
                          {"texts", Json::Object({texts.begin(), texts.end()})},

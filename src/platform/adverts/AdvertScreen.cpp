@@ -66,7 +66,7 @@ void AdvertScreen::Pose(const HouseAdverts::Playback& playback)
     const float time = playback.elapsed;
     // An effect, because a widget whose own alpha is 0 would let a touch through to the game.
     fullScreen.effect.alpha = std::min(time / FadeSeconds, 1.0f);
-    poster->effect.scale = Lerp(0.7f, 1.0f, Evaluate(Ease::OutBack, std::min(time / EntranceSeconds, 1.0f)));
+    poster->effect.scale = Lerp(0.7f, 1.0f, Eased(Ease::OutBack, std::min(time / EntranceSeconds, 1.0f)));
     logo.effect.scale = 1 + LogoPulse * std::sin(time * LogoPulseSpeed);
     rays.SetRotation(time * RayDegreesPerSecond);
     progress.SetValue(time / playback.length);

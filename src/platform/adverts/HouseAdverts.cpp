@@ -2,9 +2,9 @@
 
 #include "engine/scene/World.h"
 #include "platform/Device.h"
-#include "platform/adverts/AdvertScreen.h"
 #include "platform/Later.h"
 #include "platform/LifeCycle.h"
+#include "platform/adverts/AdvertScreen.h"
 
 namespace Vantor::Platform {
 
