@@ -1,6 +1,5 @@
 #include "shell/data/SpriteCollection.h"
 
-#include "shell/data/RemoteValues.h"
 #include "shell/data/TableReading.h"
 
 #include <algorithm>
@@ -89,8 +88,6 @@ SpriteCollection SpriteCollection::FromJson(const Json& json)
 
 const std::string& SpriteCollection::GetSoldierSprite(SoldierType soldierType, int level) const
 {
-    if (soldierType == SoldierType::Dragon && Remote().IsChina)
-        return dragonChinaSprite;
     return SoliderDict[soldierType].ForLevel(level);
 }
 
