@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/draw/UiRenderer.h"
 
 #include <algorithm>
 #include <ranges>
@@ -48,6 +49,11 @@ Widget& Canvas::AddRoot(Entity& entity, int sortOrder)
 Widget& Canvas::CreateRoot(std::string name, int sortOrder)
 {
     return AddRoot(Entity::Create(std::move(name)), sortOrder);
+}
+
+void Canvas::Draw() const
+{
+    World::Use<UiRenderer>().Draw(*this);
 }
 
 Widget* Canvas::HitTest(Vec2 canvasPoint) const

@@ -12,7 +12,7 @@ namespace Vantor::Engine {
 
 namespace {
 
-constexpr float MaxListHeight = 660;
+constexpr float MaxListHeight = 680;
 
 } // namespace
 

@@ -215,6 +215,7 @@ private:
     std::string scopeName;
     mutable Slot slot;
     mutable const Entity* slotGiver = nullptr;
+    mutable std::optional<float> lastDrawnScale;
 };
 
 } // namespace Vantor::Engine

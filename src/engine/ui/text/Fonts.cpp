@@ -1,6 +1,7 @@
 #include "engine/ui/text/Fonts.h"
 
 #include "engine/core/Errors.h"
+#include "engine/render/Surface.h"
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>
@@ -21,7 +22,6 @@ constexpr int MeasuringSize = 256;
 constexpr float Tracking = 0.015f;
 
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Font Open(const char* file)
 {
@@ -87,7 +87,7 @@ Fonts::Face& Fonts::FaceFor(char32_t character)
     if (TTF_GlyphIsProvided32(latin->measuring.get(), character))
         return *latin;
     if (!chinese)
-        chinese = std::make_unique<Face>(ChineseFile, 0.92f, 0.018f);
+        chinese = std::make_unique<Face>(ChineseFile, 0.94f, 0.02f);
     return *chinese;
 }
 
@@ -112,7 +112,8 @@ GlyphCoverage Fonts::Rasterise(char32_t character, int size, int stroke)
     const Face& face = FaceFor(character);
     TTF_Font* font = face.drawing.get();
     const auto scaled = [size](float ems) { return static_cast<int>(std::lround(static_cast<float>(size) * ems)); };
-    stroke += scaled(face.weight);
+    // Rounded down, because any added weight clots a small, dense character.
+    stroke += static_cast<int>(static_cast<float>(size) * face.weight);
     TTF_SetFontOutline(font, 0);
     TTF_SetFontSize(font, std::max(1, scaled(face.scale)));
 
@@ -123,8 +124,7 @@ GlyphCoverage Fonts::Rasterise(char32_t character, int size, int stroke)
     // A stroke is only the band along the edges, so the plain glyph is laid into it.
     for (const int outline : {stroke, 0}) {
         TTF_SetFontOutline(font, outline);
-        const Surface layer(TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}),
-                            SDL_FreeSurface);
+        const Surface layer(TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
         if (!layer)
             break;
         if (glyph.pixels.empty()) {
