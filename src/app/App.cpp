@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "platform/Adverts.h"
 #include "platform/Device.h"
 #include "platform/LifeCycle.h"
@@ -63,6 +64,7 @@ void App::Draw()
 {
     GetWindow().BeginFrame();
     World::Use<Renderer>().Draw();
+    World::Use<Canvas>().Draw();
 }
 
 void App::SetInBackground(bool isInBackground)
