@@ -1,6 +1,7 @@
 #include "framework/pool/FastPool.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
 
@@ -41,6 +42,8 @@ Entity& FastPool::FastInstantiate(Vec3 position, Quat rotation, Entity* parent)
     Entity& object = cached ? *cached : sourcePrefab.Instantiate();
     object.SetLocalPosition(position);
     object.SetLocalRotation(rotation);
+    if (Widget* widget = parent ? object.Find<Widget>() : nullptr)
+        widget->SetPosition(Vec2(position));
     Reparent(object, parent);
     object.SetActive(true);
     if (cached)
