@@ -18,7 +18,8 @@ bool IsIPhone()
 
 } // namespace
 
-void AdNetworkModule::Init(AdManager& manager, const Platform::AdvertUnitIds& androidIds, const Platform::AdvertUnitIds& iphoneIds)
+void AdNetworkModule::Init(AdManager& manager, const Platform::AdvertUnitIds& androidIds,
+                           const Platform::AdvertUnitIds& iphoneIds)
 {
     adManger = &manager;
     adsUnitIds = IsIPhone() ? iphoneIds : androidIds;
@@ -121,7 +122,8 @@ void AdNetworkModule::OnFailedToLoad(AdsType type)
 
 void AdNetworkModule::OnFailedToDisplay(AdsType type)
 {
-    Log::Warning("{}", type == AdsType::Interstitial ? "OnInterstitial Failed To Displayed" : "OnRewardedAd Failed To Display");
+    Log::Warning("{}", type == AdsType::Interstitial ? "OnInterstitial Failed To Displayed"
+                                                     : "OnRewardedAd Failed To Display");
     // The failure is not the player's, so a video still pays.
     if (IsShowing(type))
         EndShow(showing->onClosed);

@@ -10,7 +10,8 @@ namespace Vantor::Ads {
 /// Drives the advert network, and turns its notices into the facade's callbacks and events.
 class AdNetworkModule final : public IAdsModule, public Tracked {
 public:
-    void Init(AdManager& manager, const Platform::AdvertUnitIds& androidIds, const Platform::AdvertUnitIds& iphoneIds) override;
+    void Init(AdManager& manager, const Platform::AdvertUnitIds& androidIds,
+              const Platform::AdvertUnitIds& iphoneIds) override;
     bool ShowInterAds(Callback<> onClose) override;
     void InitializeBannerAds() override;
     void ShowBanner(BannerPos position) override;

@@ -15,7 +15,8 @@ class IAdsModule {
 public:
     virtual ~IAdsModule() = default;
 
-    virtual void Init(AdManager& manager, const Platform::AdvertUnitIds& androidIds, const Platform::AdvertUnitIds& iphoneIds) = 0;
+    virtual void Init(AdManager& manager, const Platform::AdvertUnitIds& androidIds,
+                      const Platform::AdvertUnitIds& iphoneIds) = 0;
     /// False, and no call, when none is ready.
     virtual bool ShowInterAds(Callback<> onClose) = 0;
     virtual void InitializeBannerAds() = 0;

@@ -40,7 +40,8 @@ void SocialSdkManager::LogAppEvent(std::string_view name, float value)
     LogWhenReady(name, value);
 }
 
-void SocialSdkManager::LogAppEvent(std::string_view name, std::string_view parameterName, std::string_view parameterValue)
+void SocialSdkManager::LogAppEvent(std::string_view name, std::string_view parameterName,
+                                   std::string_view parameterValue)
 {
     LogWhenReady({name, {{parameterName, parameterValue}}}, std::nullopt);
 }

@@ -9,7 +9,10 @@ namespace Vantor::Tracking {
 class AnalyticsTracker final : public ITracker {
 public:
     void TrackScreen(std::string_view screen) override { Platform::Analytics().SetCurrentScreen(screen, "screenview"); }
-    void TrackEvent(const TrackedEvent& event) override { Platform::Analytics().LogEvent(event.name, event.parameters); }
+    void TrackEvent(const TrackedEvent& event) override
+    {
+        Platform::Analytics().LogEvent(event.name, event.parameters);
+    }
 
     void TrackUserProperty(std::string_view name, std::string_view value) override
     {
