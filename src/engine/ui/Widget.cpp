@@ -102,8 +102,14 @@ float Widget::Extent(int axis) const
 {
     if (sizing[axis] == Sizing::Fixed)
         return size[axis];
-    if (sizing[axis] == Sizing::Content)
-        return ContentExtent(axis);
+    if (sizing[axis] == Sizing::Content) {
+        // A stretched child and a parent that fits its content can ask each other in a circle.
+        if (std::exchange(isMeasuring[axis], true))
+            return 0;
+        const float extent = ContentExtent(axis);
+        isMeasuring[axis] = false;
+        return extent;
+    }
     const Widget* parent = Parent();
     const float room = parent && !isFree ? parent->RoomFor(*this, axis) : ExtentOfParent(parent, axis);
     return std::max(0.0f, room - margins.Total()[axis]) / FitScale();

@@ -213,6 +213,7 @@ private:
     bool blocks = false;
     bool isFree = false;
     std::string scopeName;
+    mutable bool isMeasuring[2] = {};
     mutable Slot slot;
     mutable const Entity* slotGiver = nullptr;
     mutable std::optional<float> lastDrawnScale;

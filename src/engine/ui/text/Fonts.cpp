@@ -52,6 +52,13 @@ int KerningOf(TTF_Font* font, char32_t first, char32_t second)
     return width(1) - width(0);
 }
 
+/// Adds a fraction of a pixel to every stroke, by filling up the pixels that it partly covers.
+void Thicken(GlyphCoverage& glyph)
+{
+    for (std::uint8_t& coverage : glyph.pixels)
+        coverage = static_cast<std::uint8_t>(std::min(255, coverage * 5 / 2));
+}
+
 } // namespace
 
 /// One typeface, opened once for measuring and once for rasterising at whatever size is wanted.
@@ -87,7 +94,7 @@ Fonts::Face& Fonts::FaceFor(char32_t character)
     if (TTF_GlyphIsProvided32(latin->measuring.get(), character))
         return *latin;
     if (!chinese)
-        chinese = std::make_unique<Face>(ChineseFile, 0.94f, 0.02f);
+        chinese = std::make_unique<Face>(ChineseFile, 0.94f, 0.022f);
     return *chinese;
 }
 
@@ -142,6 +149,8 @@ GlyphCoverage Fonts::Rasterise(char32_t character, int size, int stroke)
         if (outline == 0)
             break;
     }
+    if (stroke == 0 && face.weight > 0)
+        Thicken(glyph);
     return glyph;
 }
 
