@@ -40,7 +40,7 @@ App::App(const AppSetup& setup, ServiceSet services) : setup(setup)
 
     Adverts().CreateViews();
     DefineScenes();
-    World::Use<Scenes>().Load(SplashScene, LoadMode::Single);
+    World::Use<Scenes>().Load(SceneNames::Splash, LoadMode::Single);
 }
 
 App::~App()
@@ -52,7 +52,7 @@ void App::Step()
 {
     world.Step();
 
-    if (!hasGameStarted && World::Use<Scenes>().IsLoaded(GameplayScene)) {
+    if (!hasGameStarted && World::Use<Scenes>().IsLoaded(SceneNames::Gameplay)) {
         hasGameStarted = true;
         // The game ignores Android's opening resume, so it must be there to hear it.
         if (Device().Kind() == PlatformKind::Android)

@@ -1,17 +1,39 @@
 #include "app/Scenes.h"
 
-#include "engine/scene/Scenes.h"
-#include "engine/scene/World.h"
+#include "app/GameplayScene.h"
+#include "framework/tick/TickManager.h"
+#include "services/ads/AdManager.h"
+#include "services/tracking/TrackingManager.h"
+#include "shell/data/RemoteConfigManager.h"
+#include "shell/startup/SplashScene.h"
 
 namespace Pellmark {
 
-using namespace Vantor::Engine;
+namespace {
+
+void BuildSplash()
+{
+    Spawn<SplashScene>(World::Use<Canvas>().CreateRoot("Splash", SortOrder::Splash), SceneNames::Services,
+                       SceneNames::Gameplay);
+}
+
+/// The managers that outlive every scene load.
+void BuildServices()
+{
+    Entity::Create("TrackingManager").Add<TrackingManager>();
+    Entity::Create("RemoteConfigManager").Add<RemoteConfigManager>();
+    Entity::Create("AdManger").Add<AdManager>();
+    Entity::Create("UpdateManager").Add<TickManager>();
+}
+
+} // namespace
 
 void DefineScenes()
 {
     Scenes& scenes = World::Use<Scenes>();
-    scenes.Define(SplashScene, {.build = [&scenes] { scenes.Load(GameplayScene, LoadMode::Single); }});
-    scenes.Define(GameplayScene, {.build = [] {}});
+    scenes.Define(SceneNames::Splash, {.build = BuildSplash});
+    scenes.Define(SceneNames::Services, {.build = BuildServices});
+    scenes.Define(SceneNames::Gameplay, DefineGameplayScene());
 }
 
 } // namespace Pellmark

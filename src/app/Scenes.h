@@ -2,10 +2,12 @@
 
 namespace Pellmark {
 
-/// Where the game begins.
-inline constexpr const char* SplashScene = "Splash";
-/// Once this is loaded the game has started.
-inline constexpr const char* GameplayScene = "Gameplay";
+/// The scenes of the start-up, in the order they load. Once the last is loaded the game has started.
+namespace SceneNames {
+inline constexpr const char* Splash = "Splash";
+inline constexpr const char* Services = "Services";
+inline constexpr const char* Gameplay = "Gameplay";
+} // namespace SceneNames
 
 /// Tells the current world how to build each scene of the game.
 void DefineScenes();

@@ -92,7 +92,7 @@ void Driver::Start()
 {
     if (!app)
         Launch();
-    WaitFor([] { return World::Use<Scenes>().IsLoaded(GameplayScene); }, LongestStart, "the home screen");
+    WaitFor([] { return World::Use<Scenes>().IsLoaded(SceneNames::Gameplay); }, LongestStart, "the home screen");
 }
 
 bool Driver::Quit()

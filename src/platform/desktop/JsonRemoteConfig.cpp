@@ -74,7 +74,7 @@ void JsonRemoteConfig::Poll(const Callback<FetchOutcome>& onFinished)
         fetched = {std::move(text), std::move(values)};
         lastFetch = {.status = FetchStatus::Succeeded, .fetchTime = Clock().DeviceNow()};
     } catch (const std::runtime_error& failure) {
-        Log::Error("The remote values could not be fetched: {}", failure.what());
+        Log::Warning("The remote values could not be fetched: {}", failure.what());
         lastFetch.status = FetchStatus::Failed;
     }
     onFinished(lastFetch.status == FetchStatus::Succeeded ? FetchOutcome::Completed : FetchOutcome::Faulted);

@@ -1,5 +1,6 @@
 #include "shell/data/SpriteCollection.h"
 
+#include "shell/data/RemoteValues.h"
 #include "shell/data/TableReading.h"
 
 #include <algorithm>
@@ -88,6 +89,8 @@ SpriteCollection SpriteCollection::FromJson(const Json& json)
 
 const std::string& SpriteCollection::GetSoldierSprite(SoldierType soldierType, int level) const
 {
+    if (soldierType == SoldierType::Dragon && Remote().IsChina)
+        return dragonChinaSprite;
     return SoliderDict[soldierType].ForLevel(level);
 }
 

@@ -87,7 +87,7 @@ TEST_F(NetworkTest, RemoteValuesApplyOnceActivatedAndOutliveFailedFetches)
         EXPECT_EQ(Fetch(later), FetchOutcome::Faulted) << source;
         EXPECT_EQ(later.LastFetch().status, FetchStatus::Failed);
         EXPECT_EQ(later.GetLong("speed"), 7);
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("could not be fetched")));
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("could not be fetched")));
     }
 }
 

@@ -1,0 +1,35 @@
+#include "app/GameplayScene.h"
+
+#include "app/GameplayUi.h"
+#include "framework/pool/FastPoolManager.h"
+#include "shell/core/GameController.h"
+#include "shell/core/GameManager.h"
+#include "shell/pool/ObjectPooler.h"
+
+namespace Pellmark {
+
+namespace {
+
+std::unique_ptr<ObjectPooler> MakePooler()
+{
+    auto pooler = std::make_unique<ObjectPooler>();
+    return pooler;
+}
+
+void Build(const GameTables& tables)
+{
+    Entity::Create("FastPoolManager").Add<FastPoolManager>();
+    Entity::Create("GameManager").Add<GameManager>(tables, MakePooler());
+    Entity::Create("GameController").Add<GameController>();
+    BuildGameplayUi();
+}
+
+} // namespace
+
+SceneDefinition DefineGameplayScene()
+{
+    const auto tables = std::make_shared<GameTables>();
+    return {.preload = {[tables] { *tables = GameTables::Load(); }}, .build = [tables] { Build(*tables); }};
+}
+
+} // namespace Pellmark

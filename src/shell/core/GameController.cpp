@@ -1,0 +1,76 @@
+#include "shell/core/GameController.h"
+
+#include "engine/scene/Entity.h"
+#include "shell/core/BaseModuleController.h"
+#include "shell/core/GameEvents.h"
+#include "shell/core/GameManager.h"
+#include "shell/core/MapLoader.h"
+#include "shell/data/RemoteValues.h"
+#include "shell/profile/PlayerProfile.h"
+
+#include <fmt/core.h>
+
+namespace Pellmark {
+
+GameController::GameController(Entity& entity)
+    : Singleton(entity), lastingRoutines(entity.Add<Component>()), mapLoader(entity.Add<MapLoader>())
+{
+}
+
+GameController::~GameController() = default;
+
+template <class T>
+T* GameController::Build()
+{
+    return static_cast<T*>(modules.emplace_back(std::make_unique<T>(*this, Manager())).get());
+}
+
+void GameController::Init()
+{
+}
+
+void GameController::OnStart()
+{
+    IsWatchVideoUnlockCard = true;
+    State = GameState::PreBattle;
+}
+
+void GameController::NextWave()
+{
+    ++Profile().WaveIndex;
+    Profile().AddWaveCount(1);
+}
+
+void GameController::RestartWave()
+{
+    if (State != GameState::InBattle)
+        return;
+    EventManager::Instance().Raise(WaveFinishEvent{.winTeam = TeamType::Enemy});
+    StopSpawnEnemyCoroutine();
+    State = GameState::PreBattle;
+}
+
+void GameController::CheckSkipRewardAds()
+{
+    if (Profile().WaveCount + 1 >= Remote().upgradeTroopStartWave)
+        ++RewardSkipCount;
+}
+
+void GameController::CheckLoadMap(std::string mapName, Callback<> onMapLoaded)
+{
+    if (Remote().IsChina && mapName == "Map_2")
+        mapName = "Map_2_China";
+    mapLoader.Request(std::move(mapName), std::move(onMapLoaded));
+}
+
+void GameController::CheckLoadLevelMap(Callback<> onMapLoaded)
+{
+    CheckLoadMap(fmt::format("Map_{0}", Manager().levelData.MapId), std::move(onMapLoaded));
+}
+
+bool GameController::IsLoadingMap() const
+{
+    return mapLoader.IsLoading();
+}
+
+} // namespace Pellmark

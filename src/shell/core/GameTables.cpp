@@ -1,0 +1,31 @@
+#include "shell/core/GameManager.h"
+#include "shell/data/DataCollection.h"
+#include "shell/data/GameConfiguration.h"
+#include "shell/data/SoliderUnlockData.h"
+#include "shell/data/SpriteCollection.h"
+#include "shell/data/TextCollection.h"
+
+namespace Pellmark {
+
+namespace {
+
+template <class T>
+void Read(Table<T>& table, std::string_view asset)
+{
+    table = std::make_shared<T>(Json::Load(asset).Get<T>());
+}
+
+} // namespace
+
+GameTables GameTables::Load()
+{
+    GameTables tables;
+    Read(tables.GameConfig, "data/game.json");
+    Read(tables.dataCollection, "data/collection.json");
+    Read(tables.spriteCollection, "data/sprites.json");
+    Read(tables.textCollection, "data/soldier_texts.json");
+    Read(tables.soliderUnlockData, "data/unlocks.json");
+    return tables;
+}
+
+} // namespace Pellmark

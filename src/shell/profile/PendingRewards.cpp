@@ -1,0 +1,71 @@
+#include "shell/profile/PendingRewards.h"
+
+#include "shell/profile/PlayerPrefParameter.h"
+#include "shell/profile/PlayerProfile.h"
+#include "shell/profile/Saved.h"
+
+namespace Pellmark {
+
+using PlayerPrefParameter::PENDING_REWARDS;
+
+Troops Troops::FromJson(const Json& json)
+{
+    const Troops troops{json["Type"].Get<SoldierType>(), json["Count"].GetInRange(0, SoldierInfo::MaxCount)};
+    json["Type"].Expect(troops.type != SoldierType::None, "a kind of soldier");
+    return troops;
+}
+
+Json Troops::ToJson() const
+{
+    return Json::Object({{"Type", type}, {"Count", count}});
+}
+
+Reward Reward::FromJson(const Json& json)
+{
+    return {json["Gold"].Get<std::uint64_t>(), json["Gem"].GetInRange(0, Saved::MaxInt),
+            json["Troops"].Get<std::vector<Troops>>()};
+}
+
+Json Reward::ToJson() const
+{
+    return Json::Object({{"Gold", gold}, {"Gem", gem}, {"Troops", troops}});
+}
+
+void PendingReward::Owe(Reward owed)
+{
+    reward = std::move(owed);
+    Profile().pendingRewards->Watch(*this);
+    Profile().Save();
+}
+
+void PendingReward::Grant()
+{
+    Profile().Grant(std::exchange(reward, {}));
+}
+
+void PendingRewardsProfile::Watch(const PendingReward& holder)
+{
+    std::erase_if(holders, [&holder](const auto& watched) { return !watched || watched == &holder; });
+    holders.emplace_back(&holder);
+}
+
+void PendingRewardsProfile::Save()
+{
+    std::vector<Reward> owed;
+    for (const auto& holder : holders) {
+        if (holder && holder->IsOwed())
+            owed.push_back(holder->Owed());
+    }
+    Saved::SetJson(PENDING_REWARDS, owed);
+}
+
+void PendingRewardsProfile::Load()
+{
+    // The stored list stays until the next save, which writes the grants and the emptied list in one transaction.
+    Saved::ReadJson(PENDING_REWARDS, [this](const Json& json) {
+        for (const Json& owed : json.Items())
+            Saved::Attempt(PENDING_REWARDS, [&] { baseProfile.Grant(owed.Get<Reward>()); });
+    });
+}
+
+} // namespace Pellmark

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "shell/data/SoldierType.h"
+#include "shell/profile/BaseModuleProfile.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Vantor::Engine {
+class Json;
+}
+
+namespace Pellmark {
+
+/// Some soldiers of one kind.
+struct Troops {
+    SoldierType type = SoldierType::None;
+    int count = 0;
+
+    static Troops FromJson(const Json& json);
+    Json ToJson() const;
+};
+
+/// Anything a pop-up can owe the player.
+struct Reward {
+    std::uint64_t gold = 0;
+    int gem = 0;
+    std::vector<Troops> troops;
+
+    static Reward FromJson(const Json& json);
+    Json ToJson() const;
+};
+
+/// A reward that has been paid for but is only handed over later, when a pop-up closes. While it is owed it is part
+/// of the save, and if the game ends first it is granted at the next start. Whoever will hand it over holds one.
+class PendingReward : public Tracked {
+public:
+    /// Call this once the payment has been taken: it saves the profile. It replaces what was owed before.
+    void Owe(Reward owed);
+
+    /// Gives the player what is owed, if anything.
+    void Grant();
+    /// Forgets the debt, for a holder that is about to grant it (or something better) or pass it on by itself.
+    void Settle() { reward = {}; }
+
+    const Reward& Owed() const { return reward; }
+    bool IsOwed() const { return reward.gold > 0 || reward.gem > 0 || !reward.troops.empty(); }
+
+private:
+    Reward reward;
+};
+
+/// Saves what is owed, and grants what the last run left owing.
+class PendingRewardsProfile : public BaseModuleProfile {
+public:
+    using BaseModuleProfile::BaseModuleProfile;
+
+    void Save() override;
+    void Load() override;
+
+    void Watch(const PendingReward& holder);
+
+private:
+    std::vector<Handle<const PendingReward>> holders;
+};
+
+} // namespace Pellmark

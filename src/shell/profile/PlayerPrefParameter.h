@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+/// Every key of the preference store. docs/save-format.md describes their values.
+namespace Pellmark::PlayerPrefParameter {
+
+using Key = std::string_view;
+
+// The profile itself
+inline constexpr Key LAST_TIME_ONLINE = "last_time_online";
+inline constexpr Key SOLDIERS_INFO = "s_i";
+inline constexpr Key ALLY_CASTLE_LEVEL = "a_c_l";
+inline constexpr Key SHOW_RATE_COUNT = "s_r_c";
+inline constexpr Key IS_RATE = "i_r";
+inline constexpr Key GOLD = "Gold";
+inline constexpr Key GAMELEVEL = "game_level";
+inline constexpr Key WAVE_INDEX = "w_i";
+inline constexpr Key BUY_ARMY_COUNT = "b_a_c";
+inline constexpr Key BUY_SLOT_COUNT = "b_s_c";
+inline constexpr Key WAVE_COUNT = "w_c";
+inline constexpr Key FINISHED_TUT_WAVE_INDEX = "f_t_w";
+inline constexpr Key CONDITIONAL_TUT_WAVE_INDEX = "c_f_t_w";
+inline constexpr Key GEM = "Gem";
+inline constexpr Key SLOT_COUNT = "s_c";
+inline constexpr Key PENDING_REWARDS = "pending_rewards";
+
+// Sound, reminders and the player's class
+
+// Settings and consent
+inline constexpr Key IS_IN_EEA_REGION = "in_eea";
+
+// Army cards
+inline constexpr Key UNLOCKED_ARMY_DATA = "u_a_d";
+
+// Talents
+
+// Upgrade, trade and summon offers
+
+// The shop and the special offer
+
+// Secret shops
+
+// The battle chest
+
+// Daily reward, lucky wheel and fly chest
+
+// PvP
+
+// The super boss
+
+} // namespace Pellmark::PlayerPrefParameter

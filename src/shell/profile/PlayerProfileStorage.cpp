@@ -1,0 +1,141 @@
+// The half of PlayerProfile that talks to the preference store: its own keys, and the order of its sub-profiles.
+
+#include "engine/core/Log.h"
+#include "framework/utils/Saturating.h"
+#include "framework/utils/TimeUtils.h"
+#include "platform/Preferences.h"
+#include "platform/Services.h"
+#include "progression/recruit/DataRandomizeProfile.h"
+#include "shell/profile/PendingRewards.h"
+#include "shell/profile/PlayerPrefParameter.h"
+#include "shell/profile/PlayerProfile.h"
+#include "shell/profile/Saved.h"
+
+#include <charconv>
+
+namespace Pellmark {
+
+using namespace PlayerPrefParameter;
+
+namespace {
+
+int Now()
+{
+    return SaturatingCast<int>(TimeUtils::NowInSeconds());
+}
+
+std::uint64_t LoadGold()
+{
+    const std::string digits = Saved::Text(GOLD, "0");
+    const char* const end = digits.data() + digits.size();
+    std::uint64_t gold = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), end, gold);
+    if (error == std::errc() && stop == end)
+        return gold;
+    Saved::ReportDamage(GOLD, "expected the digits of an amount");
+    const bool isTooLarge = error == std::errc::result_out_of_range && stop == end;
+    return isTooLarge ? std::numeric_limits<std::uint64_t>::max() : 0;
+}
+
+} // namespace
+
+template <class T, class... Args>
+T* PlayerProfile::Build(Args... args)
+{
+    return static_cast<T*>(subProfiles.emplace_back(std::make_unique<T>(*this, args...)).get());
+}
+
+PlayerProfile::PlayerProfile()
+{
+    RandomProfile = Build<DataRandomizeProfile>();
+    pendingRewards = Build<PendingRewardsProfile>();
+}
+
+PlayerProfile::~PlayerProfile() = default;
+
+void PlayerProfile::Load()
+{
+    LastOnlineTimeInSecs = Saved::TimeStamp(LAST_TIME_ONLINE);
+    OfflineTime = std::max(0, Now() - LastOnlineTimeInSecs);
+    SoldierInfoArr = LoadRoster();
+
+    Log::Info("Load saving player data");
+
+    LoadOwnKeys();
+
+    CalculateArmyPrice();
+    CalculateUpgradePrice();
+    RandomProfile->Load();
+    pendingRewards->Load();
+}
+
+void PlayerProfile::Save()
+{
+    Log::Info("______Start saving player data");
+    RandomProfile->Save();
+    pendingRewards->Save();
+
+    SaveOwnKeys();
+    Platform::Preferences().Flush();
+    Log::Info("______Finish saving player data");
+}
+
+void PlayerProfile::LoadOwnKeys()
+{
+    AllyCastleLevel = Saved::Int(ALLY_CASTLE_LEVEL, 1, 1, SoldierInfo::MaxLevel);
+    ShowRateCount = Saved::Int(SHOW_RATE_COUNT);
+    IsRate = Saved::Flag(IS_RATE);
+    gold = LoadGold();
+    RaiseGoldEvent();
+    GameLevel = Saved::Int(GAMELEVEL, 1, 1, MaxGameLevel);
+    WaveIndex = Saved::Int(WAVE_INDEX);
+    BuyArmyCount = Saved::Int(BUY_ARMY_COUNT);
+    BuySlotCount = Saved::Int(BUY_SLOT_COUNT);
+    WaveCount = Saved::Int(WAVE_COUNT);
+    finishedTutWaveIndex = Saved::Int(FINISHED_TUT_WAVE_INDEX, -1, -1);
+    conditionalTutIndex = Saved::Int(CONDITIONAL_TUT_WAVE_INDEX);
+    gem = Saved::Int(GEM, 0, 0, Saved::MaxInt);
+}
+
+void PlayerProfile::SaveOwnKeys() const
+{
+    Saved::SetInt(GEM, gem);
+    Saved::SetInt(ALLY_CASTLE_LEVEL, AllyCastleLevel);
+    Saved::SetText(GOLD, std::to_string(gold));
+    Saved::SetInt(GAMELEVEL, GameLevel);
+    Saved::SetInt(SLOT_COUNT, 0);
+    Saved::SetInt(WAVE_INDEX, WaveIndex);
+    Saved::SetInt(BUY_ARMY_COUNT, BuyArmyCount);
+    Saved::SetInt(BUY_SLOT_COUNT, BuySlotCount);
+    Saved::SetInt(WAVE_COUNT, WaveCount);
+    Saved::SetInt(LAST_TIME_ONLINE, Now());
+    Saved::SetInt(SHOW_RATE_COUNT, ShowRateCount);
+    Saved::SetFlag(IS_RATE, IsRate);
+    SaveRoster(SoldierInfoArr);
+}
+
+void PlayerProfile::SetFinishedTutWaveIndex(int waveCount)
+{
+    finishedTutWaveIndex = waveCount;
+    Saved::SetInt(FINISHED_TUT_WAVE_INDEX, waveCount);
+}
+
+void PlayerProfile::SetConditionalTutIndex(int index)
+{
+    conditionalTutIndex = index;
+    Saved::SetInt(CONDITIONAL_TUT_WAVE_INDEX, index);
+}
+
+bool PlayerProfile::IsInEEARegion()
+{
+    return Saved::Flag(IS_IN_EEA_REGION);
+}
+
+int PlayerProfile::GetOfflineTime()
+{
+    const int lastOnline = Saved::TimeStamp(LAST_TIME_ONLINE);
+    const int away = Now() - lastOnline;
+    return lastOnline > 0 && away > 10 ? away : 0;
+}
+
+} // namespace Pellmark

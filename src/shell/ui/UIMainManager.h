@@ -1,0 +1,161 @@
+#pragma once
+
+#include "framework/singleton/Singleton.h"
+#include "shell/core/Prelude.h"
+
+#include <deque>
+
+namespace Vantor::Engine {
+class Widget;
+} // namespace Vantor::Engine
+
+namespace Pellmark {
+
+class BaseUI;
+class BattleChestPanel;
+class BuyCardUIPanel;
+class CardRewarPanel;
+class ConsentUIPanel;
+class DailyRewardPanel;
+class FlyChestPanel;
+class FreeUpgradeTroopPanel;
+class FreeUpgradeTroopPanel2;
+class GameOverUIPanel;
+class HomeSoldierInfoPanel;
+class InBattleBottomUIPanel;
+class LuckySpinUIPanel;
+class MainBottomUIPanel;
+class MainLeftUIPanel;
+class MainRightUIPanel;
+class MainUIPanel;
+class Pvp2Panel;
+class PvpUIPanel;
+class RatePanel;
+class RerollPanel;
+class RewardSoliderPanel;
+class ScreenOverlays;
+class SecretShopUIPanel;
+class SellSoliderPanel;
+class SettingUIPanel;
+class ShopRewardUIPanel;
+class ShopUIPanel;
+class SpecialOfferPanel;
+class SummonSpecialPanel;
+class Talent2Panel;
+class TalentPanel;
+class TextUIPanel;
+class TradeSoliderPanel;
+class TutorialController;
+class UnlockNewSoliderPanel;
+class UpdateAllRewardPanel;
+class UpgradeSoldierUIPanel;
+class UpgradeTroopSummonPanel;
+class X2GoldPanel;
+
+/// Every panel of the gameplay scene. The scene's assembly makes them, and they live as long as it does.
+struct GamePanels {
+    // The home screen
+    HomeSoldierInfoPanel* homeSoldierInfoPanel = nullptr;
+    MainUIPanel* mainUIPanel = nullptr;
+    MainLeftUIPanel* MainLeftPanel = nullptr;
+    MainRightUIPanel* MainRightPanel = nullptr;
+    MainBottomUIPanel* MainBottomUiPanel = nullptr;
+    BuyCardUIPanel* buyCardUIPanel = nullptr;
+
+    // Battles
+    InBattleBottomUIPanel* InBattleBottomUiPanel = nullptr;
+    TextUIPanel* textUIPanel = nullptr;
+    GameOverUIPanel* GameOverUiPanel = nullptr;
+    PvpUIPanel* pvpUIPanel = nullptr;
+    Pvp2Panel* pvp2Panel = nullptr;
+
+    // Growing the army
+    CardRewarPanel* CardRewardPanel = nullptr;
+    UnlockNewSoliderPanel* unlockNewSoliderPanel = nullptr;
+    TalentPanel* talentPanel = nullptr;
+    Talent2Panel* talent2Panel = nullptr;
+    RerollPanel* rerollPanel = nullptr;
+    FreeUpgradeTroopPanel* freeUpgradeTroopPanel = nullptr;
+    FreeUpgradeTroopPanel2* freeUpgradeTroopPanel2 = nullptr;
+    TradeSoliderPanel* tradeSoliderPanel = nullptr;
+    SummonSpecialPanel* summonSpecialPanel = nullptr;
+    RewardSoliderPanel* rewardSoliderPanel = nullptr;
+    UpgradeTroopSummonPanel* upgradeTroopSummonPanel = nullptr;
+    UpgradeSoldierUIPanel* UpgradeSoldierPanel = nullptr;
+    SellSoliderPanel* sellSoliderPanel = nullptr;
+
+    // Shops and rewards
+    ShopUIPanel* ShopPanelV1 = nullptr;
+    ShopUIPanel* ShopPanelV2 = nullptr;
+    /// Whichever of the two the remote values choose.
+    ShopUIPanel* ShopPanel = nullptr;
+    ShopRewardUIPanel* ShopRewardPanel = nullptr;
+    UpdateAllRewardPanel* LandlordRewardPanel = nullptr;
+    SpecialOfferPanel* specialOfferPanel = nullptr;
+    SecretShopUIPanel* secretShopUIPanel = nullptr;
+    BattleChestPanel* battleChestPanel = nullptr;
+    FlyChestPanel* flyChestPanel = nullptr;
+    DailyRewardPanel* dailyRewardPanel = nullptr;
+    X2GoldPanel* x2GoldPanel = nullptr;
+    LuckySpinUIPanel* LuckySpinPanel = nullptr;
+
+    // Everything else
+    SettingUIPanel* SettingUiPanel = nullptr;
+    RatePanel* ratePanel = nullptr;
+    ConsentUIPanel* ConsentPanel = nullptr;
+    TutorialController* tutorialController = nullptr;
+};
+
+/// Switches the screen between home and battle, shows queued pop-ups one after another, and flies currency to the
+/// counters.
+class UIMainManager : public Singleton<UIMainManager>, public GamePanels {
+public:
+    /// The manager sits on the canvas root that holds the panels.
+    UIMainManager(Entity& entity, const GamePanels& panels);
+
+    /// Callers that come home from a battle follow this with GetQueue.
+    void SetHomeUI();
+    void SetInBattleUI();
+    /// Also the view of the super-boss fight.
+    void SetPvpBattleUI(int allyCount, int enemyCount);
+    void StopLuckyArrow();
+
+    /// Shows nothing by itself, and ignores a pop-up that is already queued.
+    void AddQueuePopup(BaseUI& popup);
+    void RemoveQueuePopup(BaseUI& popup);
+    /// Shows the pop-up that has waited longest; with none left, offers the flying chest.
+    void GetQueue();
+    bool HasQueuedPopups() const { return !QueuePopup.empty(); }
+
+    void CheckFlyChest();
+    void CheckShowUpgradeSolierAndTradeSolider();
+    void CheckShowSummonSpecial();
+
+    /// For an amount already granted without its event: the counter catches up as the particles arrive.
+    void PlayGoldEffect(Widget& startPosition, int amount = 20, int range = 60);
+    void PlayGemEffect(Widget& startPosition, int amount = 20, int range = 60);
+
+    void ShowLoading();
+    /// Blacks the world out while no map is loaded.
+    void SetDefaultBgChangeScene();
+    void HideLoading();
+
+private:
+    void OnStart() override;
+    void OnRemoteConfigFetched();
+    void LeaveHomeView();
+    Routine CoCheckTutorial();
+
+    ScreenOverlays& overlays;
+
+    std::deque<BaseUI*> QueuePopup;
+    /// The first switch to the home view is still to come.
+    bool isInit = true;
+};
+
+inline UIMainManager& Ui()
+{
+    return *UIMainManager::Instance;
+}
+
+} // namespace Pellmark

@@ -1,0 +1,66 @@
+#include "shell/data/RemoteValues.h"
+#include "support/GameTest.h"
+
+namespace Pellmark {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+using StartupTest = GameTest;
+
+TEST_F(StartupTest, EveryRemoteValueIsReadAndTracked)
+{
+    SetRemote("lucky_arrow_speed", 750);
+    Start();
+    EXPECT_EQ(Remote().luckyArrowSpeed, 750);
+    EXPECT_THAT(TakeEventNames(), testing::IsSupersetOf({"start_level_inter_3", "level_data_1", "is_pvp_view_True",
+                                                         "xgold_percent_60,30,10", "is_china_False"}));
+}
+
+TEST_F(StartupTest, AFetchThatFailsLeavesTheInAppDefaults)
+{
+    Game();
+    for (const bool isMissing : {false, true}) {
+        const auto file = folder.Write("remote.json", "{\"lucky_arrow_speed\": 7");
+        if (isMissing)
+            std::filesystem::remove(file);
+        Start();
+        EXPECT_EQ(Remote().luckyArrowSpeed, 1000);
+        EXPECT_FALSE(Remote().IsTalentView);
+        Game().Quit();
+    }
+}
+
+TEST_F(StartupTest, AValueOfTheWrongTypeEndsOnlyItsOwnGroup)
+{
+    SetRemote("free_upgrade_start_wave", "soon");
+    SetRemote("lucky_arrow_speed", 750);
+    Start();
+    EXPECT_THAT(Game().Errors(), ElementsAre(" Free Upgrade cannot FETCH REMOTE CONFIG", testing::_));
+    EXPECT_TRUE(Remote().isFreeUpgradeView);
+    EXPECT_EQ(Remote().freeUpgradeDuration, 0);
+    EXPECT_EQ(Remote().luckyArrowSpeed, 750);
+    EXPECT_THAT(TakeEventNames(), Not(Contains("free_upgrade_duration_300")));
+}
+
+TEST_F(StartupTest, AChineseDeviceGetsTheRegionalBuildWhateverTheServerSays)
+{
+    options.language = Vantor::Platform::SystemLanguage::ChineseTraditional;
+    SetRemote("shop_type", 2);
+    Start();
+    EXPECT_TRUE(Remote().IsChina);
+    EXPECT_EQ(Remote().shopType, 1);
+    EXPECT_FALSE(Remote().isSpecialOfferView);
+}
+
+TEST_F(StartupTest, ATableIndexOutOfRangeIsLoggedAndTheGameStillStarts)
+{
+    SetRemote("level_data", 0);
+    Start();
+    EXPECT_THAT(Game().Errors(), ElementsAre("Fail to get leveldatabase: data index is out of range"));
+}
+
+} // namespace
+} // namespace Pellmark
