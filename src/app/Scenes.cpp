@@ -3,6 +3,7 @@
 #include "app/GameplayScene.h"
 #include "framework/tick/TickManager.h"
 #include "services/ads/AdManager.h"
+#include "services/social/SocialSdkManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/data/RemoteConfigManager.h"
 #include "shell/startup/SplashScene.h"
@@ -24,6 +25,9 @@ void BuildServices()
     Entity::Create("RemoteConfigManager").Add<RemoteConfigManager>();
     Entity::Create("AdManger").Add<AdManager>();
     Entity::Create("UpdateManager").Add<TickManager>();
+    Entity& social = Entity::Create("SocialSdkManager");
+    social.KeepAcrossScenes();
+    social.Add<SocialSdkManager>();
 }
 
 } // namespace

@@ -45,8 +45,8 @@ TEST_F(ProfileTest, BalancesStopAtTheirLimits)
     Profile().AddGem(-10);
     EXPECT_EQ(Profile().Gem(), 0);
 
-    const std::pair<std::uint64_t, std::uint64_t> tidied[] = {
-        {0, 100}, {151, 200}, {300, 400}, {1001, 1500}, {2001, 3000}, {UINT64_MAX - 1, UINT64_MAX}};
+    const std::pair<std::uint64_t, std::uint64_t> tidied[] = {{0, 100},     {151, 200},   {300, 400},
+                                                              {1001, 1500}, {2001, 3000}, {UINT64_MAX - 1, UINT64_MAX}};
     for (const auto& [amount, shown] : tidied)
         EXPECT_EQ(PlayerProfile::RoundNumber(amount), shown);
 }

@@ -25,9 +25,7 @@ T* GameController::Build()
     return static_cast<T*>(modules.emplace_back(std::make_unique<T>(*this, Manager())).get());
 }
 
-void GameController::Init()
-{
-}
+void GameController::Init() {}
 
 void GameController::OnStart()
 {
