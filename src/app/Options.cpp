@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include <sstream>
 
