@@ -3,6 +3,8 @@
 #include "app/GameplayScene.h"
 #include "framework/tick/TickManager.h"
 #include "services/ads/AdManager.h"
+#include "services/notifications/LocalNotification.h"
+#include "shell/audio/SoundController.h"
 #include "services/social/SocialSdkManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/data/RemoteConfigManager.h"
@@ -25,6 +27,8 @@ void BuildServices()
     Entity::Create("RemoteConfigManager").Add<RemoteConfigManager>();
     Entity::Create("AdManger").Add<AdManager>();
     Entity::Create("UpdateManager").Add<TickManager>();
+    Entity::Create("SoundController").Add<SoundController>();
+    Entity::Create("NotificationLocal").Add<LocalNotification>();
     Entity& social = Entity::Create("SocialSdkManager");
     social.KeepAcrossScenes();
     social.Add<SocialSdkManager>();

@@ -7,6 +7,7 @@
 #include "platform/LifeCycle.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdsEvents.h"
+#include "services/userclass/UserClassificationProfile.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/data/DataCollection.h"
 #include "shell/data/GameConfiguration.h"
@@ -50,6 +51,7 @@ void GameManager::Init()
     EventManager& events = EventManager::Instance();
     events.AddListener<RemoteConfigFetched>(this, &GameManager::GetServiceConfig);
     events.AddListener(this, &GameManager::OnAdsWatched);
+    events.AddListener(this, &GameManager::OnAdsClosed);
     Platform::LifeCycle().paused.Add(this, &GameManager::OnApplicationPause);
     Platform::LifeCycle().quitting.Add(this, &GameManager::OnApplicationQuit);
 }
@@ -139,6 +141,15 @@ void GameManager::OnAdsWatched(const AdsStartEvent& advert)
         TrackingManager::TrackEvent("Interstitial_Watched");
         Platform::Attribution().SendEvent("AdView");
     }
+}
+
+void GameManager::OnAdsClosed(const AdsCloseEvent& advert)
+{
+    UserClassificationProfile& userClass = *playerProfile->UserClassifyProfle;
+    if (advert.adsType == AdsType::Rewarded)
+        userClass.AddVideoCount(1);
+    else if (Remote().IsUserClassifyApplied && userClass.CurUserType == UserType::FreeUser)
+        AdManager::Instance->SetNextInterTime(AdManager::Instance->Config().interAdsIntervalFreeUserTime);
 }
 
 void GameManager::OnApplicationPause(bool isPause)

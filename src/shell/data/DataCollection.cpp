@@ -30,6 +30,7 @@ DataCollection DataCollection::FromJson(const Json& json)
     return {
         .levelDatabaseList = LoadTables<LevelDatabase>(json["levelDatabaseList"]),
         .soldierDataList = LoadTables<SoldierListData>(json["soldierDataList"]),
+        .notificationDataList = LoadTables<NotificationData>(json["notificationDataList"]),
         .randomSoldierDataList = LoadTables<RandomSoliderData>(json["randomSoldierDataList"]),
     };
 }
@@ -42,6 +43,11 @@ const LevelDatabase& DataCollection::GetLevelDatabase(int dataIndex) const
 const SoldierListData& DataCollection::GetSoldierListData(int dataIndex) const
 {
     return Pick(soldierDataList, dataIndex, "soldierDataList");
+}
+
+const NotificationData& DataCollection::GetNotificationData(int dataIndex) const
+{
+    return Pick(notificationDataList, dataIndex, "notificationDataList");
 }
 
 const RandomSoliderData& DataCollection::GetRandomSoldierData(int dataIndex) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/notifications/NotificationData.h"
 #include "shell/data/LevelDatabase.h"
 #include "shell/data/RandomSoliderData.h"
 #include "shell/data/SoldierListData.h"
@@ -12,6 +13,7 @@ namespace Pellmark {
 struct DataCollection {
     std::vector<LevelDatabase> levelDatabaseList;
     std::vector<SoldierListData> soldierDataList;
+    std::vector<NotificationData> notificationDataList;
     /// The first is for castles that only stand, the second for castles that shoot.
     std::vector<RandomSoliderData> randomSoldierDataList;
 
@@ -20,6 +22,7 @@ struct DataCollection {
     // Indexes count from 0. One outside its list is logged and gives the first table.
     const LevelDatabase& GetLevelDatabase(int dataIndex) const;
     const SoldierListData& GetSoldierListData(int dataIndex) const;
+    const NotificationData& GetNotificationData(int dataIndex) const;
     const RandomSoliderData& GetRandomSoldierData(int dataIndex) const;
 };
 

@@ -26,6 +26,13 @@ inline constexpr Key SLOT_COUNT = "s_c";
 inline constexpr Key PENDING_REWARDS = "pending_rewards";
 
 // Sound, reminders and the player's class
+inline constexpr Key SOUND = "sound";
+inline constexpr Key MUSIC = "music";
+inline constexpr Key VIBRATION = "vibration";
+inline constexpr Key INSTALL_TIME = "ins_time";
+inline constexpr Key USER_CLASS_TYPE = "uc_u_t";
+inline constexpr Key USER_CLASS_REMAIN_TIME = "uc_r_t";
+inline constexpr Key USER_CLASS_VIDEO_COUNT = "uc_v_c";
 
 // Settings and consent
 inline constexpr Key IS_IN_EEA_REGION = "in_eea";

@@ -6,6 +6,8 @@
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 #include "progression/recruit/DataRandomizeProfile.h"
+#include "services/userclass/UserClassificationProfile.h"
+#include "shell/data/RemoteValues.h"
 #include "shell/profile/PendingRewards.h"
 #include "shell/profile/PlayerPrefParameter.h"
 #include "shell/profile/PlayerProfile.h"
@@ -47,6 +49,7 @@ T* PlayerProfile::Build(Args... args)
 
 PlayerProfile::PlayerProfile()
 {
+    UserClassifyProfle = Build<UserClassificationProfile>(Remote().IsUserClassifyApplied, Remote().EvaluationBlockTime, Remote().RequiredVideoAdsPerBlock);
     RandomProfile = Build<DataRandomizeProfile>();
     pendingRewards = Build<PendingRewardsProfile>();
 }
@@ -63,6 +66,7 @@ void PlayerProfile::Load()
 
     LoadOwnKeys();
 
+    UserClassifyProfle->Load();
     CalculateArmyPrice();
     CalculateUpgradePrice();
     RandomProfile->Load();
@@ -72,6 +76,7 @@ void PlayerProfile::Load()
 void PlayerProfile::Save()
 {
     Log::Info("______Start saving player data");
+    UserClassifyProfle->Save();
     RandomProfile->Save();
     pendingRewards->Save();
 
