@@ -4,9 +4,9 @@
 #include "framework/tick/TickManager.h"
 #include "services/ads/AdManager.h"
 #include "services/notifications/LocalNotification.h"
-#include "shell/audio/SoundController.h"
 #include "services/social/SocialSdkManager.h"
 #include "services/tracking/TrackingManager.h"
+#include "shell/audio/SoundController.h"
 #include "shell/data/RemoteConfigManager.h"
 #include "shell/startup/SplashScene.h"
 

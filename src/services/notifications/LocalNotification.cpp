@@ -27,8 +27,8 @@ constexpr const char* IdUserValue = "notiType";
 constexpr int LastDayAfterInstall = 14;
 
 constexpr std::pair<NotificationType, days> InactiveReminders[] = {
-    {NotificationType::InActive1Day, days(1)}, {NotificationType::InActive2Day, days(2)},
-    {NotificationType::InActive3Day, days(3)}, {NotificationType::InActive7Day, days(7)},
+    {NotificationType::InActive1Day, days(1)},   {NotificationType::InActive2Day, days(2)},
+    {NotificationType::InActive3Day, days(3)},   {NotificationType::InActive7Day, days(7)},
     {NotificationType::InActive14Day, days(14)}, {NotificationType::InActive30Day, days(30)},
 };
 
@@ -111,7 +111,8 @@ void LocalNotification::OnApplicationPause(bool isPause)
 void LocalNotification::OnLocalNotiOpened(const Reminder& reminder)
 {
     const auto id = reminder.userValues.find(IdUserValue);
-    TrackingManager::TrackEvent(TrackingEvent::Event_Open_By_Local_Notification,
+    TrackingManager::TrackEvent(
+        TrackingEvent::Event_Open_By_Local_Notification,
         {{TrackingParameter::Notification_Id, std::to_string(id != reminder.userValues.end() ? id->second : 0)}});
 }
 

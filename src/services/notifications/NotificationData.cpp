@@ -7,7 +7,8 @@ namespace Pellmark {
 
 NotificationInfo NotificationInfo::FromJson(const Json& json)
 {
-    NotificationInfo info{json["Id"].Get<int>(), json.GetOr<std::string>("Iitle", ""), json["Message"].Get<std::string>()};
+    NotificationInfo info{json["Id"].Get<int>(), json.GetOr<std::string>("Iitle", ""),
+                          json["Message"].Get<std::string>()};
     json["Message"].Expect(World::Use<Localization>().Has(info.Message), "a text key");
     return info;
 }

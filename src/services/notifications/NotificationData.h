@@ -9,11 +9,28 @@
 
 namespace Pellmark {
 
-enum class NotificationType : std::uint8_t { EnoughGold, InActive12h, InActive1Day, InActive2Day, InActive3Day, InActive7Day, InActive14Day, InActive30Day, AfterInstall1Day, AfterInstall2Day, AfterInstall3Day, AfterInstall4Day, AfterInstall5PlusDay, };
+enum class NotificationType : std::uint8_t {
+    EnoughGold,
+    InActive12h,
+    InActive1Day,
+    InActive2Day,
+    InActive3Day,
+    InActive7Day,
+    InActive14Day,
+    InActive30Day,
+    AfterInstall1Day,
+    AfterInstall2Day,
+    AfterInstall3Day,
+    AfterInstall4Day,
+    AfterInstall5PlusDay,
+};
 
 constexpr auto EnumNames(NotificationType)
 {
-    return std::array{"EnoughGold", "InActive12h", "InActive1Day", "InActive2Day", "InActive3Day", "InActive7Day", "InActive14Day", "InActive30Day", "AfterInstall1Day", "AfterInstall2Day", "AfterInstall3Day", "AfterInstall4Day", "AfterInstall5PlusDay"};
+    return std::array{"EnoughGold",          "InActive12h",      "InActive1Day",     "InActive2Day",
+                      "InActive3Day",        "InActive7Day",     "InActive14Day",    "InActive30Day",
+                      "AfterInstall1Day",    "AfterInstall2Day", "AfterInstall3Day", "AfterInstall4Day",
+                      "AfterInstall5PlusDay"};
 }
 
 /// The words of one reminder.

@@ -21,8 +21,10 @@ constexpr float SecondsBetweenBlocks = 0.1f;
 
 } // namespace
 
-UserClassificationProfile::UserClassificationProfile(PlayerProfile& baseProfile, bool isUserClassified, int blockTime, int requiredVideoCount)
-    : BaseModuleProfile(baseProfile), isUserClassified(isUserClassified), blockTime(std::clamp(blockTime, 0, Saved::MaxCount)), requiredVideoCount(requiredVideoCount)
+UserClassificationProfile::UserClassificationProfile(PlayerProfile& baseProfile, bool isUserClassified, int blockTime,
+                                                     int requiredVideoCount)
+    : BaseModuleProfile(baseProfile), isUserClassified(isUserClassified),
+      blockTime(std::clamp(blockTime, 0, Saved::MaxCount)), requiredVideoCount(requiredVideoCount)
 {
     evaluateCountDown.TerminateCallback.Add(this, &UserClassificationProfile::OnCountDownCompleted);
     EventManager::Instance().AddListener<AdsStartEvent>(this, &UserClassificationProfile::OnAdsStarted);
@@ -40,7 +42,8 @@ void UserClassificationProfile::Load()
     videoCount = Saved::Int(USER_CLASS_VIDEO_COUNT);
     const int remaining = Saved::Int(USER_CLASS_REMAIN_TIME);
     const int start = remaining > 0 ? remaining : blockTime;
-    Log::Info("---Start -- videoCount = {0} --- user type = {1}-- remainTime = {2} ---", videoCount, NameOf(CurUserType), start);
+    Log::Info("---Start -- videoCount = {0} --- user type = {1}-- remainTime = {2} ---", videoCount,
+              NameOf(CurUserType), start);
     StartCountDown(start);
 }
 

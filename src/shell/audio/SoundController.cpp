@@ -117,10 +117,10 @@ void SoundController::ChangeBackgroundMusic(const AudioClip* clip, float volume)
     musicSource.loop = true;
     FadeMusicTo(VolumeAtChange);
     musicFade.OnComplete({this, [this, clip, volume] {
-        musicSource.clip = clip;
-        musicSource.Play();
-        FadeMusicTo(volume);
-    }});
+                              musicSource.clip = clip;
+                              musicSource.Play();
+                              FadeMusicTo(volume);
+                          }});
 }
 
 void SoundController::FadeMusicTo(float volume)

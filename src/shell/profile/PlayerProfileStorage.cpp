@@ -49,7 +49,8 @@ T* PlayerProfile::Build(Args... args)
 
 PlayerProfile::PlayerProfile()
 {
-    UserClassifyProfle = Build<UserClassificationProfile>(Remote().IsUserClassifyApplied, Remote().EvaluationBlockTime, Remote().RequiredVideoAdsPerBlock);
+    UserClassifyProfle = Build<UserClassificationProfile>(Remote().IsUserClassifyApplied, Remote().EvaluationBlockTime,
+                                                          Remote().RequiredVideoAdsPerBlock);
     RandomProfile = Build<DataRandomizeProfile>();
     pendingRewards = Build<PendingRewardsProfile>();
 }
