@@ -5,6 +5,8 @@
 #include "shell/core/GameController.h"
 #include "shell/core/GameManager.h"
 #include "shell/pool/ObjectPooler.h"
+#include "shell/ui/GoldSplashEffect.h"
+#include "shell/ui/TextFly.h"
 
 namespace Pellmark {
 
@@ -13,6 +15,8 @@ namespace {
 std::unique_ptr<ObjectPooler> MakePooler()
 {
     auto pooler = std::make_unique<ObjectPooler>();
+    pooler->notEnoughText = TextFly::MakePrefab();
+    pooler->EffectUIList[UIEffectType::GoldSplash] = GoldSplashEffect::MakePrefab();
     return pooler;
 }
 

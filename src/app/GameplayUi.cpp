@@ -1,6 +1,13 @@
 #include "app/GameplayUi.h"
 
+#include "battle/hud/InBattleBottomUIPanel.h"
+#include "battle/hud/TextUIPanel.h"
 #include "engine/ui/Ui.h"
+#include "shell/home/BuyCardUIPanel.h"
+#include "shell/home/MainBottomUIPanel.h"
+#include "shell/home/MainLeftUIPanel.h"
+#include "shell/home/MainRightUIPanel.h"
+#include "shell/home/MainUIPanel.h"
 #include "services/ads/AdsPanelUI.h"
 #include "shell/ui/UIMainManager.h"
 
@@ -24,8 +31,15 @@ void BuildGameplayUi()
     // From back to front; a pop-up also comes to the front whenever it is shown.
 
     // The home screen
+    Make(panels.MainLeftPanel, canvas);
+    Make(panels.MainRightPanel, canvas);
+    Make(panels.mainUIPanel, canvas);
+    Make(panels.MainBottomUiPanel, canvas);
+    Make(panels.buyCardUIPanel, canvas);
 
     // Battles
+    Make(panels.InBattleBottomUiPanel, canvas);
+    Make(panels.textUIPanel, canvas);
 
     // Army cards
 

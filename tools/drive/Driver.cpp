@@ -1,10 +1,11 @@
 #include "drive/Driver.h"
 
-#include "app/Scenes.h"
-#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Inspector.h"
 #include "platform/desktop/JsonRemoteConfig.h"
 #include "platform/desktop/SqlitePreferences.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Pellmark {
@@ -20,6 +21,13 @@ constexpr double LongestStart = 60;
 std::chrono::milliseconds ToMilliseconds(double seconds)
 {
     return std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+}
+
+bool IsHomeUp()
+{
+    const auto isSplash = [](const Canvas::Root& root) { return root.widget && root.sortOrder == SortOrder::Splash; };
+    const auto isBottomBar = [](const Inspector::PanelInfo& panel) { return panel.name == "MainBottomUIPanel" && panel.isFullyShown; };
+    return std::ranges::none_of(World::Use<Canvas>().Roots(), isSplash) && std::ranges::any_of(Inspector::Panels(), isBottomBar);
 }
 
 } // namespace
@@ -92,7 +100,7 @@ void Driver::Start()
 {
     if (!app)
         Launch();
-    WaitFor([] { return World::Use<Scenes>().IsLoaded(SceneNames::Gameplay); }, LongestStart, "the home screen");
+    WaitFor(IsHomeUp, LongestStart, "the home screen");
 }
 
 bool Driver::Quit()

@@ -1,6 +1,13 @@
 #include "shell/ui/UIMainManager.h"
 
+#include "battle/hud/InBattleBottomUIPanel.h"
+#include "battle/hud/LuckyBar.h"
+#include "battle/hud/TextUIPanel.h"
 #include "shell/core/GameEvents.h"
+#include "shell/home/MainBottomUIPanel.h"
+#include "shell/home/MainLeftUIPanel.h"
+#include "shell/home/MainRightUIPanel.h"
+#include "shell/home/MainUIPanel.h"
 #include "shell/data/RemoteConfigManager.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/BaseUI.h"
@@ -14,6 +21,8 @@ namespace {
 
 /// How long flying currency takes to reach its counter.
 constexpr float FlightSeconds = 1;
+/// How long the stopped lucky meter stays on view in a battle.
+constexpr float LuckyBarLingerSeconds = 0.9f;
 
 } // namespace
 
@@ -36,7 +45,44 @@ void UIMainManager::OnRemoteConfigFetched()
 
 void UIMainManager::SetHomeUI()
 {
+    mainUIPanel->StartInfo();
+    MainLeftPanel->SetInfo();
+    MainRightPanel->Show();
+    MainBottomUiPanel->SetInfoUpgradeBut();
     EventManager::Instance().Raise(StartInfoEvent{});
+}
+
+void UIMainManager::SetInBattleUI()
+{
+    LeaveHomeView();
+    mainUIPanel->SetInBattleView();
+}
+
+void UIMainManager::SetPvpBattleUI(int allyCount, int enemyCount)
+{
+    MainBottomUiPanel->luckyBar.luckyArrow.luckyType = LuckyType::Normal;
+    LeaveHomeView();
+    mainUIPanel->SetPvpInBattleView(allyCount, enemyCount);
+}
+
+void UIMainManager::LeaveHomeView()
+{
+    MainLeftPanel->Hide();
+    MainRightPanel->Hide();
+    MainBottomUiPanel->Hide();
+    InBattleBottomUiPanel->SetInfo();
+
+    LuckyBar& luckyBar = MainBottomUiPanel->luckyBar;
+    // After a quick Retry the meter is already running again, and stays.
+    After(LuckyBarLingerSeconds, {&luckyBar, [&luckyBar] { luckyBar.SetActive(!luckyBar.luckyArrow.IsStop); }});
+    textUIPanel->SetTextAnim(luckyBar.luckyArrow.luckyType);
+}
+
+void UIMainManager::StopLuckyArrow()
+{
+    LuckyArrow& arrow = MainBottomUiPanel->luckyBar.luckyArrow;
+    arrow.IsStop = true;
+    arrow.SetLuckyType();
 }
 
 void UIMainManager::AddQueuePopup(BaseUI& popup)
@@ -61,13 +107,13 @@ void UIMainManager::GetQueue()
 
 void UIMainManager::PlayGoldEffect(Widget& startPosition, int amount, int range)
 {
-    (void)startPosition, (void)amount, (void)range;
+    overlays.GoldBustAttractor.Play(startPosition, mainUIPanel->goldIconTrans, amount, static_cast<float>(range));
     After(FlightSeconds, {&Profile(), &PlayerProfile::RaiseGoldEvent});
 }
 
 void UIMainManager::PlayGemEffect(Widget& startPosition, int amount, int range)
 {
-    (void)startPosition, (void)amount, (void)range;
+    overlays.GemBustAttractor.Play(startPosition, mainUIPanel->gemIconTrans, amount, static_cast<float>(range));
     After(FlightSeconds, {&Profile(), &PlayerProfile::RaiseGemEvent});
 }
 

@@ -1,0 +1,243 @@
+#include "shell/home/MainBottomUIPanel.h"
+
+#include "battle/controller/BattleController.h"
+#include "battle/hud/LuckyBar.h"
+#include "framework/utils/DeviceUtils.h"
+#include "framework/utils/NumberConverter.h"
+#include "progression/recruit/DataRandomizeProfile.h"
+#include "services/tracking/TrackingManager.h"
+#include "shell/audio/SoundController.h"
+#include "shell/core/GameController.h"
+#include "shell/core/GameEvents.h"
+#include "shell/data/RemoteValues.h"
+#include "shell/home/HomeScreen.h"
+#include "shell/profile/ProfileEvents.h"
+#include "shell/ui/TextFly.h"
+#include "shell/ui/UIMainManager.h"
+
+namespace Pellmark {
+
+using namespace Vantor::Ads;
+using namespace Vantor::Tracking;
+
+namespace {
+
+constexpr float BarHeight = 110;
+constexpr float BarHeightOverBanner = 235;
+
+void TrackPurchaseClick(std::string_view event, bool isAvailable)
+{
+    TrackingManager::TrackEvent(event, {{TrackingParameter::Avaiable, isAvailable ? "True" : "False"}});
+}
+
+} // namespace
+
+MainBottomUIPanel::MainBottomUIPanel(Entity& entity) : BaseUI(entity), luckyBar(Spawn<LuckyBar>(*entity.Parent()))
+{
+    OnClick("OnFightClick", this, &MainBottomUIPanel::OnFightClick);
+    OnClick("OnBuyArmyClick", this, &MainBottomUIPanel::OnBuyArmyClick);
+    OnClick("OnUpgradeClick", this, &MainBottomUIPanel::OnUpgradeClick);
+    OnClick("OnShopClick", this, &MainBottomUIPanel::OnShopClick);
+}
+
+void MainBottomUIPanel::OnStart()
+{
+    PlaceBar();
+    SetBuyArmyPriceText();
+    EventManager& events = EventManager::Instance();
+    events.AddListener<ChangeGoldEvent>(this, &MainBottomUIPanel::OnGoldChanged);
+    events.AddListener<SoldierUpgradedEvent>(this, &MainBottomUIPanel::SetUpgradeButStatus);
+    SetBtnArmyStatus();
+    SetUpgradeButStatus();
+
+    for (const Tween& throb : {Find("fightIcon").ScaleTo(1.14f, 0.7f), Find("fightGlow").FadeTo(0.35f, 0.7f)})
+        throb.SetEase(Ease::InOutSine).SetLoops(Forever, LoopType::Yoyo);
+}
+
+void MainBottomUIPanel::PlaceBar()
+{
+    const float height = Remote().isShowBanner ? BarHeightOverBanner : BarHeight;
+    bottomGroupTrans.SetPosition({0, height});
+    luckyBar.Root().SetPosition({0, height - BarHeight});
+    if (DeviceUtils::IsTablet()) {
+        BtnGroupBar.SetScale(HomeScreen::TabletScale);
+        luckyBar.Root().SetScale(HomeScreen::TabletScale);
+    }
+}
+
+void MainBottomUIPanel::OnInAnimationStart()
+{
+    luckyBar.SetActive(true);
+}
+
+void MainBottomUIPanel::OnInAnimationFinish()
+{
+    luckyBar.SetActive(true);
+}
+
+void MainBottomUIPanel::SetActiveLuckyPoint()
+{
+    luckyBar.SetActive(true);
+    luckyBar.luckyArrow.IsStop = false;
+}
+
+void MainBottomUIPanel::ShowBuyButtons(bool isShown)
+{
+    for (Button* button : {&upgardeButGo, &buyArmyButGo, &shopButGo})
+        button->SetActive(isShown);
+}
+
+void MainBottomUIPanel::OnGoldChanged()
+{
+    SetBtnArmyStatus();
+    SetUpgradeButStatus();
+    // Gold that arrives during a battle must not bring the bar up.
+    if (IsVisible())
+        SetInfoUpgradeBut();
+}
+
+void MainBottomUIPanel::OnFightClick()
+{
+    PlayClick();
+    if (!Battle().CanStartBattle())
+        return;
+    Sound().ChangeBackgroundMusic(SoundType::GamePlay, HomeScreen::MusicVolume);
+    Battle().StartBattle();
+    EventManager::Instance().Raise(FightClickEvent{});
+}
+
+void MainBottomUIPanel::OnShopClick()
+{
+    PlayClick();
+    if (!HomeScreen::IsPastFirstWaves())
+        return;
+    if (Controller().State == GameState::PreBattle)
+        TrackingManager::TrackEvent(TrackingEvent::SHOP_CLICK);
+}
+
+void MainBottomUIPanel::OnNotEnoughGold(const Widget& button)
+{
+    const Rect bounds = button.CanvasRect();
+    InstantiateTextFx(BtnGroupBar.ToLocal({bounds.Centre().x, bounds.max.y}));
+}
+
+void MainBottomUIPanel::InstantiateTextFx(Vec2 anchorPos)
+{
+    TextFly::Instantiate(anchorPos, BtnGroupBar).SetInfo("T_NotEnoughCoin");
+}
+
+// The army card
+
+void MainBottomUIPanel::SetBtnArmyStatus()
+{
+    if (Profile().CanBuySoldierByGold()) {
+        buyArmyBtnType = BuyArmyButtonType::BuyArmyGold;
+        buyArmy.ShowAffordable();
+    } else if (Controller().IsWatchVideoUnlockCard) {
+        buyArmyBtnType = BuyArmyButtonType::BuyVideo;
+        buyArmy.ShowVideo();
+    } else {
+        buyArmyBtnType = BuyArmyButtonType::NotEnoughtCoin;
+        buyArmy.ShowUnaffordable();
+    }
+}
+
+void MainBottomUIPanel::SetBuyArmyPriceText()
+{
+    buyArmy.price.SetText(NumberConverter::ToStringN0(Profile().CurrentArmyPrice));
+}
+
+void MainBottomUIPanel::OnBuyArmyClick()
+{
+    PlayClick();
+    if (Controller().State == GameState::PreBattle)
+        TrackPurchaseClick(TrackingEvent::BUY_SOLIDER_CLICK, BuyArmyByState());
+}
+
+bool MainBottomUIPanel::BuyArmyByState()
+{
+    // The price may have risen since the button was last drawn.
+    SetBtnArmyStatus();
+    switch (buyArmyBtnType) {
+    case BuyArmyButtonType::BuyArmyGold:
+        Profile().SpendGold(Profile().CurrentArmyPrice);
+        return true;
+    case BuyArmyButtonType::BuyVideo:
+        return PlayRewardedVideo(
+            {.place = RewardAdsPlace::BuyCardClick,
+             .onReward = {this, &MainBottomUIPanel::OnRewardComplete},
+             .shownEvent = TrackedEvent(TrackingEvent::REWARD_SHOW_BUY_CARD_IN_HOME, {{"Value", 1}})});
+    case BuyArmyButtonType::NotEnoughtCoin:
+        OnNotEnoughGold(buyArmyButGo);
+        break;
+    }
+    return false;
+}
+
+void MainBottomUIPanel::OnRewardComplete()
+{
+    Controller().IsWatchVideoUnlockCard = false;
+    SetBtnArmyStatus();
+}
+
+// The random upgrade
+
+void MainBottomUIPanel::SetUpgradeButStatus()
+{
+    upgrade.price.SetText(NumberConverter::ToStringN0(Profile().CurrentUpgradePrice));
+    if (Profile().CanUpgradeSoldierAndCastle()) {
+        IsVideoReplaceUpgrade = false;
+        upgrade.ShowAffordable();
+    } else if (!IsVideoReplaceUpgrade) {
+        upgrade.ShowUnaffordable();
+    }
+}
+
+void MainBottomUIPanel::SetInfoUpgradeBut()
+{
+    Show();
+}
+
+void MainBottomUIPanel::OnUpgradeClick()
+{
+    PlayClick();
+    if (Controller().State != GameState::PreBattle)
+        return;
+
+    bool isAvailable = true;
+    if (IsVideoReplaceUpgrade) {
+        if (!PlayUpgradeVideo())
+            return;
+    } else if (Profile().CheckUpgradeRandomSoldier(false)) {
+        OnUpgraded();
+    } else {
+        isAvailable = false;
+        OnNotEnoughGold(upgardeButGo);
+    }
+    TrackPurchaseClick(TrackingEvent::BUY_SLOT_CLICK, isAvailable);
+}
+
+bool MainBottomUIPanel::PlayUpgradeVideo()
+{
+    return PlayRewardedVideo({.place = RewardAdsPlace::UpgradeClick,
+                              .onReward = {this, &MainBottomUIPanel::OnRewardVideoUpgradeComplete},
+                              .overlay = WaitingOverlay::None,
+                              .shownEvent = TrackedEvent(TrackingEvent::REWARD_SHOW_UPGRADE_ARMY_IN_HOME)});
+}
+
+void MainBottomUIPanel::OnRewardVideoUpgradeComplete()
+{
+    IsVideoReplaceUpgrade = false;
+    Profile().CheckUpgradeRandomSoldier(true);
+    OnUpgraded();
+}
+
+void MainBottomUIPanel::OnUpgraded()
+{
+    Profile().RandomProfile->InitBuySoldierRandomizers();
+    Profile().RandomProfile->InitUpgradeSoldierRandomizer();
+    SetBtnArmyStatus();
+    SetUpgradeButStatus();
+}
+
+} // namespace Pellmark

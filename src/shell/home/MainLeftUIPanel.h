@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/ui/BaseUI.h"
+
+namespace Pellmark {
+
+/// The home screen's left column of feature buttons.
+class MainLeftUIPanel : public BaseUI {
+public:
+    static constexpr std::string_view Layout = "home/MainLeftUIPanel";
+    explicit MainLeftUIPanel(Entity& entity);
+
+    /// Brings its buttons up to date and shows the column.
+    void SetInfo();
+
+    Widget& column = Find("column");
+};
+
+} // namespace Pellmark

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/ui/BaseUI.h"
+
+namespace Pellmark {
+
+/// The home screen's right column of feature buttons.
+class MainRightUIPanel : public BaseUI {
+public:
+    static constexpr std::string_view Layout = "home/MainRightUIPanel";
+    explicit MainRightUIPanel(Entity& entity);
+
+    void HideUpgradeButton() { freeUpgradeBut.SetActive(false); }
+
+    Widget& column = Find("column");
+
+private:
+    Widget& freeUpgradeBut = Find("freeUpgradeBut");
+    Text& upgradeTpoopCountdownTxt = Find<Text>("upgradeTpoopCountdownTxt");
+};
+
+} // namespace Pellmark
