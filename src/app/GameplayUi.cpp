@@ -3,12 +3,12 @@
 #include "battle/hud/InBattleBottomUIPanel.h"
 #include "battle/hud/TextUIPanel.h"
 #include "engine/ui/Ui.h"
+#include "services/ads/AdsPanelUI.h"
 #include "shell/home/BuyCardUIPanel.h"
 #include "shell/home/MainBottomUIPanel.h"
 #include "shell/home/MainLeftUIPanel.h"
 #include "shell/home/MainRightUIPanel.h"
 #include "shell/home/MainUIPanel.h"
-#include "services/ads/AdsPanelUI.h"
 #include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {

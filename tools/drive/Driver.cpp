@@ -26,8 +26,11 @@ std::chrono::milliseconds ToMilliseconds(double seconds)
 bool IsHomeUp()
 {
     const auto isSplash = [](const Canvas::Root& root) { return root.widget && root.sortOrder == SortOrder::Splash; };
-    const auto isBottomBar = [](const Inspector::PanelInfo& panel) { return panel.name == "MainBottomUIPanel" && panel.isFullyShown; };
-    return std::ranges::none_of(World::Use<Canvas>().Roots(), isSplash) && std::ranges::any_of(Inspector::Panels(), isBottomBar);
+    const auto isBottomBar = [](const Inspector::PanelInfo& panel) {
+        return panel.name == "MainBottomUIPanel" && panel.isFullyShown;
+    };
+    return std::ranges::none_of(World::Use<Canvas>().Roots(), isSplash) &&
+           std::ranges::any_of(Inspector::Panels(), isBottomBar);
 }
 
 } // namespace

@@ -29,9 +29,7 @@ constexpr UIParticles::Burst Sparkles{.speed = {1500, 800}, .lifetime = 0.8f, .s
 
 } // namespace
 
-TextUIPanel::TextUIPanel(Entity& entity) : BaseUI(entity), particle(Mount<UIParticles>("particle", Sparkles))
-{
-}
+TextUIPanel::TextUIPanel(Entity& entity) : BaseUI(entity), particle(Mount<UIParticles>("particle", Sparkles)) {}
 
 void TextUIPanel::SetTextAnim(LuckyType luckyType)
 {

@@ -67,12 +67,9 @@ private:
 
     Widget& bottomGroupTrans = Find("bottomGroupTrans");
     Widget& BtnGroupBar = Find("BtnGroupBar");
-    const PurchaseButton buyArmy{buyArmyButGo,
-                                 Find<Image>("buyArmyIconImg"),
-                                 Find<Image>("buyArmyCoinImg"),
-                                 Find<Text>("buyArmyGoldTxt"),
-                                 Find("coinArmyBar"),
-                                 Find("videoArmyBar")};
+    const PurchaseButton buyArmy{
+        buyArmyButGo,        Find<Image>("buyArmyIconImg"), Find<Image>("buyArmyCoinImg"), Find<Text>("buyArmyGoldTxt"),
+        Find("coinArmyBar"), Find("videoArmyBar")};
     const PurchaseButton upgrade{upgardeButGo,
                                  Find<Image>("UpgradeArmyImg"),
                                  Find<Image>("UpgradeCoinImg"),

@@ -2,9 +2,7 @@
 
 namespace Pellmark {
 
-MainLeftUIPanel::MainLeftUIPanel(Entity& entity) : BaseUI(entity)
-{
-}
+MainLeftUIPanel::MainLeftUIPanel(Entity& entity) : BaseUI(entity) {}
 
 void MainLeftUIPanel::SetInfo()
 {

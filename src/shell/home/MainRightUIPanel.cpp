@@ -2,8 +2,6 @@
 
 namespace Pellmark {
 
-MainRightUIPanel::MainRightUIPanel(Entity& entity) : BaseUI(entity)
-{
-}
+MainRightUIPanel::MainRightUIPanel(Entity& entity) : BaseUI(entity) {}
 
 } // namespace Pellmark

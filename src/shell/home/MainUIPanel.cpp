@@ -213,7 +213,6 @@ void MainUIPanel::ReturnHomeAfterRetry()
 {
     Ui().InBattleBottomUiPanel->Hide();
     Ui().SetHomeUI();
-    CameraController::Instance->SetHomeCamera();
     Controller().CheckSkipRewardAds();
 
     Ui().GetQueue();

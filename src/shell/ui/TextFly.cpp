@@ -19,7 +19,8 @@ TextFly& TextFly::Instantiate(Vec2 position, UiParent parent)
 }
 
 TextFly::TextFly(Entity& entity)
-    : Component(entity), rect(entity.Add<Widget>()), flyTxt(*SpawnLayout("effects/TextFly", rect).GetEntity().Find<Text>())
+    : Component(entity), rect(entity.Add<Widget>()),
+      flyTxt(*SpawnLayout("effects/TextFly", rect).GetEntity().Find<Text>())
 {
     rect.SetScopeName("TextFly");
 }
