@@ -9,6 +9,12 @@
 #include "shell/home/MainLeftUIPanel.h"
 #include "shell/home/MainRightUIPanel.h"
 #include "shell/home/MainUIPanel.h"
+#include "battle/result/GameOverUIPanel.h"
+#include "engine/ui/Ui.h"
+#include "services/ads/AdsPanelUI.h"
+#include "services/consent/ConsentUIPanel.h"
+#include "services/rate/RatePanel.h"
+#include "shell/settings/SettingUIPanel.h"
 #include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {
@@ -40,6 +46,7 @@ void BuildGameplayUi()
     // Battles
     Make(panels.InBattleBottomUiPanel, canvas);
     Make(panels.textUIPanel, canvas);
+    Make(panels.GameOverUiPanel, canvas);
 
     // Army cards
 
@@ -56,6 +63,9 @@ void BuildGameplayUi()
     // PvP
 
     // Settings and the tutorial
+    Make(panels.SettingUiPanel, canvas);
+    Make(panels.ratePanel, canvas);
+    Make(panels.ConsentPanel, canvas);
 
     Spawn<AdsPanelUI>(canvas);
 

@@ -3,6 +3,7 @@
 #include "app/GameplayScene.h"
 #include "framework/tick/TickManager.h"
 #include "services/ads/AdManager.h"
+#include "services/consent/AttributionConsentHandler.h"
 #include "services/notifications/LocalNotification.h"
 #include "services/social/SocialSdkManager.h"
 #include "services/tracking/TrackingManager.h"
@@ -29,6 +30,7 @@ void BuildServices()
     Entity::Create("UpdateManager").Add<TickManager>();
     Entity::Create("SoundController").Add<SoundController>();
     Entity::Create("NotificationLocal").Add<LocalNotification>();
+    Entity::Create("AttributionConsentHandler").Add<AttributionConsentHandler>();
     Entity& social = Entity::Create("SocialSdkManager");
     social.KeepAcrossScenes();
     social.Add<SocialSdkManager>();

@@ -31,6 +31,8 @@ std::vector<UnitMaterial> ReadMaterialList(const Json& json)
 void ReadSprites(const Json& json, SpriteCollection& art)
 {
     json.Read("greenVideoButton", art.greenVideoButton);
+    json.Read("blueVideoButton", art.blueVideoButton);
+    json.Read("greyVideoButton", art.greyVideoButton);
     json.Read("blueHomeButton", art.blueHomeButton);
     json.Read("disableBlueHomeButton", art.disableBlueHomeButton);
     json.Read("yellowHomeButton", art.yellowHomeButton);

@@ -22,6 +22,8 @@ struct UnitMaterial {
 /// The art that many screens share (data/sprites.json): sprite names, card portraits and the units' colours.
 struct SpriteCollection {
     std::string greenVideoButton;
+    std::string blueVideoButton;
+    std::string greyVideoButton;
     std::string blueHomeButton;
     std::string disableBlueHomeButton;
     std::string yellowHomeButton;

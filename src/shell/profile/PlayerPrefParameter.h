@@ -36,6 +36,9 @@ inline constexpr Key USER_CLASS_VIDEO_COUNT = "uc_v_c";
 
 // Settings and consent
 inline constexpr Key IS_IN_EEA_REGION = "in_eea";
+inline constexpr Key CONSENT_GRANTED = "consent_granted";
+inline constexpr Key IS_SOUND_CHOSEN = "is_s_r_cf";
+inline constexpr Key IS_ON_SOUND = "is_on_sound";
 
 // Army cards
 inline constexpr Key UNLOCKED_ARMY_DATA = "u_a_d";

@@ -3,6 +3,7 @@
 #include "battle/hud/InBattleBottomUIPanel.h"
 #include "battle/hud/LuckyBar.h"
 #include "battle/hud/TextUIPanel.h"
+#include "battle/result/GameOverUIPanel.h"
 #include "shell/core/GameEvents.h"
 #include "shell/data/RemoteConfigManager.h"
 #include "shell/home/MainBottomUIPanel.h"
@@ -40,6 +41,8 @@ void UIMainManager::OnStart()
 
 void UIMainManager::OnRemoteConfigFetched()
 {
+    GameOverUiPanel->GetRemoteConfig();
+    GameOverUiPanel->Init();
     ShopPanel = Remote().shopType == 2 ? ShopPanelV2 : ShopPanelV1;
 }
 

@@ -1,0 +1,129 @@
+#include "battle/result/AfterBattle.h"
+
+#include "battle/controller/BattleController.h"
+#include "services/rate/RatePanel.h"
+#include "services/tracking/TrackingManager.h"
+#include "shell/core/GameController.h"
+#include "shell/core/GameManager.h"
+#include "shell/profile/PlayerProfile.h"
+#include "shell/ui/UIMainManager.h"
+
+namespace Pellmark::AfterBattle {
+
+namespace {
+
+void RecordWin([[maybe_unused]] BattleType battleType)
+{
+    // The special offer's lost waves
+
+    // PvP's unlock
+
+    // The battle chest
+
+    // The win counter
+
+    // The fly chest's losses
+
+    // The beaten PvP opponent
+}
+
+void RecordLoss([[maybe_unused]] BattleType battleType)
+{
+    // The loss counter
+
+    // The fly chest's losses
+
+    // The special offer's lost waves, outside PvP
+}
+
+void TrackResult(BattleType battleType, bool isWin)
+{
+    const Parameter result{TrackingParameter::Result, isWin ? TrackingValue::Win : TrackingValue::Lose};
+    if (battleType == BattleType::Normal) {
+        TrackingManager::TrackEvent(TrackingEvent::Finish_Level,
+                                    {result, {TrackingParameter::Wave, std::to_string(Profile().WaveCount)}});
+        return;
+    }
+    const bool isPvp = battleType == BattleType::Pvp;
+    TrackingManager::TrackEvent(isPvp ? TrackingEvent::FINISH_PVP : TrackingEvent::FINISH_SUPER_BOSS, {result});
+    TrackingManager::TrackEvent(TrackingEvent::Finish_Level, {result});
+}
+
+void CheckArmyOffers()
+{
+    // The upgrade and trade offers
+
+    // The special summon
+}
+
+void GoToNextLevel()
+{
+    PlayerProfile& profile = Profile();
+    profile.AddWaveCount(1);
+    profile.LevelUp(1);
+    profile.WaveIndex = 0;
+    Manager().GetDataLevelCurrent();
+    Controller().CheckLoadLevelMap();
+}
+
+void GoToNextWave()
+{
+    Controller().NextWave();
+    CheckArmyOffers();
+}
+
+} // namespace
+
+void RecordResult(BattleType battleType, bool isWin)
+{
+    if (isWin)
+        RecordWin(battleType);
+    else
+        RecordLoss(battleType);
+    TrackResult(battleType, isWin);
+}
+
+bool EndsLevel(bool isWin)
+{
+    return isWin && Controller().State == GameState::Finished;
+}
+
+void RunPostBattleChecks(bool isWin)
+{
+    if (isWin && Profile().CheckEndWaveInLevel())
+        Ui().ratePanel->SetInfo();
+
+    if (EndsLevel(isWin))
+        GoToNextLevel();
+    else if (isWin)
+        GoToNextWave();
+    else
+        CheckArmyOffers();
+
+    // The special offer
+
+    CloseBattle();
+
+    // The secret shop
+
+    // The daily reward
+
+    // The battle chest
+
+    // The talents' unlock
+
+    // The video upgrade
+
+    // The fly chest
+
+    // The next talent
+
+    // The super boss
+}
+
+void CloseBattle()
+{
+    Controller().State = GameState::PreBattle;
+}
+
+} // namespace Pellmark::AfterBattle

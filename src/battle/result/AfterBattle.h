@@ -1,0 +1,22 @@
+#pragma once
+
+#include "battle/controller/BattleType.h"
+
+/// What a battle's outcome does to the rest of the game. The order of the calls is the order in which their pop-ups
+/// are queued and their random draws are taken.
+namespace Pellmark::AfterBattle {
+
+/// As the result screen opens: feeds the features that count wins and losses, and tracks the result.
+void RecordResult(BattleType battleType, bool isWin);
+
+/// Whether leaving a normal battle with this outcome starts the next level.
+bool EndsLevel(bool isWin);
+
+/// As the result screen of a normal battle is left: moves the campaign on, closes the battle, and gives every feature
+/// its turn to unlock or to queue an offer.
+void RunPostBattleChecks(bool isWin);
+
+/// Clears the field. It is all that follows a PvP or super-boss battle.
+void CloseBattle();
+
+} // namespace Pellmark::AfterBattle

@@ -1,0 +1,245 @@
+#include "battle/result/GameOverUIPanel.h"
+
+#include "battle/controller/BattleController.h"
+#include "battle/result/AfterBattle.h"
+#include "battle/result/ResultBanner.h"
+#include "economy/xgold/XGoldBonus.h"
+#include "framework/utils/ColorUtils.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/RewardedVideo.h"
+#include "services/tracking/TrackingManager.h"
+#include "shell/audio/SoundController.h"
+#include "shell/camera/CameraController.h"
+#include "shell/core/GameController.h"
+#include "shell/core/GameEvents.h"
+#include "shell/data/RemoteValues.h"
+#include "shell/profile/PlayerProfile.h"
+#include "shell/ui/Confetti.h"
+#include "shell/ui/UIMainManager.h"
+
+namespace Pellmark {
+
+namespace {
+
+/// A newcomer is always given the first.
+constexpr std::array Tips{"T_Tip_BuyCards", "T_Tip_Upgrade", "T_Tip_Meter", "T_Tip_Shields",
+                          "T_Tip_Crowds",   "T_Tip_Castle",  "T_Tip_Deploy"};
+
+constexpr int VideoMultiplier = 3;
+/// How the video is known to the analytics.
+constexpr XGoldType VideoXGoldType = XGoldType::X3;
+
+BattleType LastBattleType()
+{
+    const BattleController* battle = Controller().battleController;
+    return battle ? battle->battleType : BattleType::Normal;
+}
+
+} // namespace
+
+GameOverUIPanel::GameOverUIPanel(Entity& entity)
+    : BaseUI(entity), banner(Mount<ResultBanner>("ResultBanner")), xGoldBonus(Mount<XGoldBonus>("XGoldBonus"))
+{
+    Mount<Confetti>("winFx");
+    xGoldBonus.OnSpinFinised.Add(this, &GameOverUIPanel::OnSpinFinished);
+    OnClick("WatchVideo", this, &GameOverUIPanel::WatchVideo);
+    OnClick("OnNextClick", this, &GameOverUIPanel::OnNextClick);
+    OnClick("PvpClick", this, &GameOverUIPanel::PvpClick);
+    OnClick("ShopClick", this, &GameOverUIPanel::ShopClick);
+}
+
+void GameOverUIPanel::GetRemoteConfig()
+{
+    xGoldBonus.odds.ReadWeights(Remote().xGoldPercentStr);
+}
+
+void GameOverUIPanel::HoldReward(bool isWin, int gold, int gem)
+{
+    BattleReward held = BattleReward::AtLeastMinimum(LastBattleType(), gold, gem);
+    if (!isWin)
+        held.ApplyLoss();
+    Owe(held);
+}
+
+void GameOverUIPanel::SetInfo(bool isWin, int gold, int gem)
+{
+    Sound().StopMusic();
+    IsWin = isWin;
+    if (IsVisible())
+        return;
+
+    stage = Stage::Spinning;
+    shouldAddSkipAds = true;
+    pvpLoseBtnBar.SetActive(false);
+    xGoldBar.SetActive(true);
+    xGoldBonus.SpinStart();
+
+    reward = BattleReward::AtLeastMinimum(LastBattleType(), gold, gem);
+    ShowRewardKinds();
+    tipTxt.SetKey(Profile().WaveCount <= 1 ? Tips.front() : Random::Rules().Pick(Tips));
+    if (isWin)
+        Sound().PlayOneShot(SoundType::Win, 1);
+    else
+        reward.ApplyLoss();
+    ShowOutcome();
+
+    AfterBattle::RecordResult(LastBattleType(), isWin);
+    Owe(reward);
+    Show();
+}
+
+void GameOverUIPanel::ShowRewardKinds()
+{
+    GoldBar.SetActive(reward.Gold > 0);
+    GemBar.SetActive(reward.Gem > 0);
+    if (reward.Gem > 0)
+        xgoldIcon.SetSprite(reward.Gold > 0 ? "rewards/gold_and_gems" : "rewards/gems_2");
+    else
+        xgoldIcon.SetSprite("rewards/gold_3");
+}
+
+void GameOverUIPanel::ShowOutcome()
+{
+    barSpinImg.SetColor(IsWin ? ColorUtils::BarSpinWin : ColorUtils::BarSpinLose);
+    nextTxt.SetKey(IsWin ? "T_Next" : "T_Retry");
+    xGoldBonus.SetColorGameOver(IsWin);
+    SetActiveWinFx(IsWin);
+    if (IsWin) {
+        banner.ShowWin(LastBattleType());
+        return;
+    }
+    banner.ShowLoss();
+    if (LastBattleType() == BattleType::Pvp) {
+        pvpLoseBtnBar.SetActive(true);
+        xGoldBar.SetActive(false);
+        GoldBar.SetActive(false);
+        stage = Stage::Choosing;
+    }
+}
+
+void GameOverUIPanel::OnInAnimationStart()
+{
+    barBtn1.SetActive(false);
+    goldTxt.Set(reward.Gold);
+    gemTxt.Set(reward.Gem);
+    watchVideoGo.SetActive(true);
+    EventManager::Instance().Raise(ShowRewardButGameOverPanelEvent{});
+    videoButEffect.ShowButtonEffect(Remote().isVideoButEffect);
+}
+
+void GameOverUIPanel::Owe(const BattleReward& owed)
+{
+    pending.Owe({.gold = SaturatingCast<std::uint64_t>(owed.Gold), .gem = owed.Gem});
+}
+
+void GameOverUIPanel::MultiplyReward(int factor)
+{
+    reward.Multiply(factor);
+    Owe(reward);
+    goldTxt.RollTo(reward.Gold);
+    gemTxt.RollTo(reward.Gem);
+}
+
+void GameOverUIPanel::OnSpinFinished(int multiplier)
+{
+    MultiplyReward(multiplier);
+    stage = Stage::Choosing;
+    barBtn1.SetActive(true);
+    barBtn1.SetScale(0.7f);
+    barBtn1.ScaleTo(1, 0.25f).SetEase(Ease::OutBack);
+}
+
+void GameOverUIPanel::WatchVideo()
+{
+    PlayClick();
+    if (stage != Stage::Choosing)
+        return;
+    stage = Stage::Watching;
+    PlayRewardedVideo({.place = IsWin ? RewardAdsPlace::XGoldWin : RewardAdsPlace::XGolLose,
+                       .onReward = {this, &GameOverUIPanel::OnRewardComplete},
+                       .onSkip = {this, &GameOverUIPanel::OnSkipReward},
+                       .shownEvent = TrackedEvent(TrackingEvent::REWARD_SHOW_XGOLD_IN_GAMEOVER,
+                                                  {{TrackingParameter::XGoldType, NameOf(VideoXGoldType)}}),
+                       .inEditor = InEditor::RewardOnly});
+    TrackingManager::TrackEvent(TrackingEvent::REWARD_SHOW_XGOLD_IN_GAMEOVER,
+                                {{TrackingParameter::Click, TrackingParameter::Click}});
+}
+
+void GameOverUIPanel::OnRewardComplete()
+{
+    stage = Stage::Choosing;
+    shouldAddSkipAds = false;
+    MultiplyReward(VideoMultiplier);
+    watchVideoGo.SetActive(false);
+}
+
+bool GameOverUIPanel::BeginExit()
+{
+    if (stage != Stage::Choosing)
+        return false;
+    stage = Stage::Leaving;
+    return true;
+}
+
+void GameOverUIPanel::OnNextClick()
+{
+    PlayClick();
+    Sound().StopSound();
+    if (!BeginExit())
+        return;
+    if (shouldAddSkipAds)
+        Controller().CheckSkipRewardAds();
+    AdManager::Instance->ShowInterstitialAds({this, &GameOverUIPanel::OnNextAdvertClosed});
+}
+
+void GameOverUIPanel::OnNextAdvertClosed()
+{
+    if (LastBattleType() != BattleType::Normal) {
+        AfterBattle::CloseBattle();
+        GoHome();
+        return;
+    }
+    IsLevelUp = AfterBattle::EndsLevel(IsWin);
+    AfterBattle::RunPostBattleChecks(IsWin);
+    GoHome();
+    Ui().GetQueue();
+}
+
+void GameOverUIPanel::PvpClick()
+{
+    if (!BeginExit())
+        return;
+    const auto leave = [this] {
+        AfterBattle::CloseBattle();
+        GoHome();
+    };
+    AdManager::Instance->ShowInterstitialAds({this, leave});
+}
+
+void GameOverUIPanel::ShopClick()
+{
+    if (!BeginExit())
+        return;
+    AfterBattle::CloseBattle();
+    GoHome();
+}
+
+void GameOverUIPanel::GoHome()
+{
+    SetActiveWinFx(false);
+    Hide();
+    Ui().SetHomeUI();
+}
+
+void GameOverUIPanel::OnOutAnimationFinish()
+{
+    stage = Stage::Closed;
+    xGoldBonus.SetXGoldPosition();
+    pending.Grant();
+    banner.Reset();
+    videoButEffect.ShowButtonEffect(false);
+    // The new wave, the grant and the cleared debt are stored together.
+    Profile().Save();
+}
+
+} // namespace Pellmark

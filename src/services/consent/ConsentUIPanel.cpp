@@ -1,0 +1,50 @@
+#include "services/consent/ConsentUIPanel.h"
+
+#include "framework/events/EventManager.h"
+#include "platform/Device.h"
+#include "services/consent/AttributionConsentHandler.h"
+#include "services/tracking/TrackingManager.h"
+
+namespace Pellmark {
+
+ConsentUIPanel::ConsentUIPanel(Entity& entity) : BaseUI(entity)
+{
+    OnClick("OnAcceptClick", this, &ConsentUIPanel::OnAcceptClick);
+    OnClick("OnPrivacyClicked", this, &ConsentUIPanel::OnPrivacyClicked);
+    OnClick("CloseUIElement", this, &ConsentUIPanel::CloseUIElement);
+}
+
+void ConsentUIPanel::OnStart()
+{
+    if (!AttributionConsentHandler::Instance)
+        return;
+    if (AttributionConsentHandler::Instance->ShouldShowConsent)
+        OnShowConsent();
+    EventManager::Instance().AddListener<ConsentShowEvent>(this, &ConsentUIPanel::OnShowConsent);
+}
+
+void ConsentUIPanel::OnShowConsent()
+{
+    AttributionConsentHandler::Instance->ShouldShowConsent = false;
+    Show();
+}
+
+void ConsentUIPanel::OnInAnimationStart()
+{
+    TrackingManager::TrackEvent(TrackingEvent::CONSENT_DIALOG_SHOW);
+}
+
+void ConsentUIPanel::OnAcceptClick()
+{
+    AttributionConsentHandler::GrantConsent();
+    Hide();
+    TrackingManager::TrackEvent(TrackingEvent::CONSENT_AGREE);
+    Log::Info("---Consent accepted ---");
+}
+
+void ConsentUIPanel::OnPrivacyClicked()
+{
+    Platform::Device().OpenUrl(Platform::Device().Build().privacyPageUrl);
+}
+
+} // namespace Pellmark

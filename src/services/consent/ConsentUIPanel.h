@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/ui/BaseUI.h"
+
+namespace Pellmark {
+
+/// Asks for the player's consent to attribution. Closing it records no answer.
+class ConsentUIPanel : public BaseUI {
+public:
+    static constexpr std::string_view Layout = "services/ConsentUIPanel";
+
+    explicit ConsentUIPanel(Entity& entity);
+
+private:
+    void OnStart() override;
+    void OnInAnimationStart() override;
+
+    void OnShowConsent();
+    void OnAcceptClick();
+    void OnPrivacyClicked();
+};
+
+} // namespace Pellmark
