@@ -1,10 +1,12 @@
 #include "battle/result/AfterBattle.h"
 
 #include "battle/controller/BattleController.h"
+#include "battle/hud/WaveBar.h"
 #include "services/rate/RatePanel.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/core/GameController.h"
 #include "shell/core/GameManager.h"
+#include "shell/home/MainUIPanel.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
 
@@ -64,12 +66,14 @@ void GoToNextLevel()
     profile.WaveIndex = 0;
     Manager().GetDataLevelCurrent();
     Controller().CheckLoadLevelMap();
+    Ui().mainUIPanel->waveBar.SetNextLevel();
 }
 
 void GoToNextWave()
 {
     Controller().NextWave();
     CheckArmyOffers();
+    Ui().mainUIPanel->waveBar.SetNextWave();
 }
 
 } // namespace

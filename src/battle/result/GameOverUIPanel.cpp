@@ -13,6 +13,8 @@
 #include "shell/core/GameController.h"
 #include "shell/core/GameEvents.h"
 #include "shell/data/RemoteValues.h"
+#include "shell/home/MainBottomUIPanel.h"
+#include "shell/home/MainUIPanel.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/Confetti.h"
 #include "shell/ui/UIMainManager.h"
@@ -72,6 +74,7 @@ void GameOverUIPanel::SetInfo(bool isWin, int gold, int gem)
     shouldAddSkipAds = true;
     pvpLoseBtnBar.SetActive(false);
     xGoldBar.SetActive(true);
+    Ui().mainUIPanel->SetGameOverInfo();
     xGoldBonus.SpinStart();
 
     reward = BattleReward::AtLeastMinimum(LastBattleType(), gold, gem);
@@ -236,6 +239,8 @@ void GameOverUIPanel::OnOutAnimationFinish()
     stage = Stage::Closed;
     xGoldBonus.SetXGoldPosition();
     pending.Grant();
+    Ui().MainBottomUiPanel->SetBtnArmyStatus();
+    Ui().mainUIPanel->SetGold(Profile().Gold());
     banner.Reset();
     videoButEffect.ShowButtonEffect(false);
     // The new wave, the grant and the cleared debt are stored together.

@@ -16,6 +16,7 @@
 #include "shell/home/MainBottomUIPanel.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/profile/ProfileEvents.h"
+#include "shell/settings/Setting.h"
 #include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {
@@ -43,7 +44,8 @@ bool CanCountersOpenShop()
 
 } // namespace
 
-MainUIPanel::MainUIPanel(Entity& entity) : BaseUI(entity), waveBar(Mount<WaveBar>("WaveBar"))
+MainUIPanel::MainUIPanel(Entity& entity)
+    : BaseUI(entity), waveBar(Mount<WaveBar>("WaveBar")), setting(Mount<Setting>("Setting"))
 {
     OnClick("GotoShopCoin", this, &MainUIPanel::GotoShopCoin);
     OnClick("GotoShopGem", this, &MainUIPanel::GotoShopGem);
@@ -180,6 +182,7 @@ void MainUIPanel::OnSoldierCountChanged()
 
 void MainUIPanel::OnFightClicked()
 {
+    setting.DoIn();
     setttingBtn.SetActive(false);
     retryButGo.SetActive(HomeScreen::IsPastFirstWaves());
 }

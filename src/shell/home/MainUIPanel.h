@@ -6,6 +6,7 @@
 
 namespace Pellmark {
 
+class Setting;
 class WaveBar;
 
 /// The top of the screen, at home and in battle: the currencies, the wave bar, the strength of both sides and Retry.
@@ -30,6 +31,7 @@ public:
     void SetGoldInBattle(int gold);
 
     WaveBar& waveBar;
+    Setting& setting;
     Widget& goldIconTrans = Find("goldIconTrans");
     Widget& gemIconTrans = Find("gemIconTrans");
     Widget& setttingBtn = Find("setttingBtn");

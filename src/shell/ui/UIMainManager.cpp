@@ -11,6 +11,7 @@
 #include "shell/home/MainRightUIPanel.h"
 #include "shell/home/MainUIPanel.h"
 #include "shell/profile/PlayerProfile.h"
+#include "shell/settings/Setting.h"
 #include "shell/ui/BaseUI.h"
 #include "shell/ui/ScreenOverlays.h"
 
@@ -41,6 +42,7 @@ void UIMainManager::OnStart()
 
 void UIMainManager::OnRemoteConfigFetched()
 {
+    mainUIPanel->setting.GetRemoteConfig();
     GameOverUiPanel->GetRemoteConfig();
     GameOverUiPanel->Init();
     ShopPanel = Remote().shopType == 2 ? ShopPanelV2 : ShopPanelV1;
