@@ -4,6 +4,10 @@
 #include "battle/hud/TextUIPanel.h"
 #include "battle/result/GameOverUIPanel.h"
 #include "engine/ui/Ui.h"
+#include "progression/recruit/CardRewarPanel.h"
+#include "progression/reveal/RewardSoliderPanel.h"
+#include "progression/reveal/UnlockNewSoliderPanel.h"
+#include "progression/reveal/UpgradeTroopSummonPanel.h"
 #include "services/ads/AdsPanelUI.h"
 #include "services/consent/ConsentUIPanel.h"
 #include "services/rate/RatePanel.h"
@@ -47,6 +51,10 @@ void BuildGameplayUi()
     Make(panels.GameOverUiPanel, canvas);
 
     // Army cards
+    Make(panels.CardRewardPanel, canvas);
+    Make(panels.unlockNewSoliderPanel, canvas);
+    Make(panels.rewardSoliderPanel, canvas);
+    Make(panels.upgradeTroopSummonPanel, canvas);
 
     // Talents
 

@@ -1,12 +1,14 @@
 #include "shell/core/GameController.h"
 
 #include "engine/scene/Entity.h"
+#include "progression/reveal/UnlockNewSoliderPanel.h"
 #include "shell/core/BaseModuleController.h"
 #include "shell/core/GameEvents.h"
 #include "shell/core/GameManager.h"
 #include "shell/core/MapLoader.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PlayerProfile.h"
+#include "shell/ui/UIMainManager.h"
 
 #include <fmt/core.h>
 
@@ -36,7 +38,8 @@ void GameController::OnStart()
 void GameController::NextWave()
 {
     ++Profile().WaveIndex;
-    Profile().AddWaveCount(1);
+    if (Profile().AddWaveCount(1))
+        Ui().unlockNewSoliderPanel->SetInfo(Profile().SoliderUnlockNew);
 }
 
 void GameController::RestartWave()

@@ -33,6 +33,7 @@ void ReadSprites(const Json& json, SpriteCollection& art)
     json.Read("greenVideoButton", art.greenVideoButton);
     json.Read("blueVideoButton", art.blueVideoButton);
     json.Read("greyVideoButton", art.greyVideoButton);
+    json.Read("YellowVideoButton", art.YellowVideoButton);
     json.Read("blueHomeButton", art.blueHomeButton);
     json.Read("disableBlueHomeButton", art.disableBlueHomeButton);
     json.Read("yellowHomeButton", art.yellowHomeButton);
@@ -49,6 +50,7 @@ void ReadSprites(const Json& json, SpriteCollection& art)
     json["ingameStarList"].Expect(art.ingameStarList.size() == StarCount, "the empty star and four filled ones");
     json.Read("dragonChinaSprite", art.dragonChinaSprite);
     art.SoliderDict = ReadByKind<TierNames>(json["SoliderDict"]);
+    art.cardFaces = ReadByKind<std::string>(json["cardFaces"]);
 }
 
 void ReadMaterials(const Json& json, SpriteCollection& art)

@@ -24,6 +24,7 @@ struct SpriteCollection {
     std::string greenVideoButton;
     std::string blueVideoButton;
     std::string greyVideoButton;
+    std::string YellowVideoButton;
     std::string blueHomeButton;
     std::string disableBlueHomeButton;
     std::string yellowHomeButton;
@@ -42,6 +43,8 @@ struct SpriteCollection {
     /// The card portraits, with the castle's under None.
     EnumArray<SoldierType, TierNames> SoliderDict;
     std::string dragonChinaSprite;
+    /// What a kind's portrait stands on.
+    EnumArray<SoldierType, std::string> cardFaces;
 
     /// Only the enemy is ever red: the player's entry of redMats is not.
     EnumArray<TeamType, UnitMaterial> blueMats;

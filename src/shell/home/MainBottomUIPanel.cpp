@@ -4,6 +4,7 @@
 #include "battle/hud/LuckyBar.h"
 #include "framework/utils/DeviceUtils.h"
 #include "framework/utils/NumberConverter.h"
+#include "progression/recruit/CardRewarPanel.h"
 #include "progression/recruit/DataRandomizeProfile.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/audio/SoundController.h"
@@ -158,6 +159,7 @@ bool MainBottomUIPanel::BuyArmyByState()
     switch (buyArmyBtnType) {
     case BuyArmyButtonType::BuyArmyGold:
         Profile().SpendGold(Profile().CurrentArmyPrice);
+        Ui().CardRewardPanel->SetInfo(false);
         return true;
     case BuyArmyButtonType::BuyVideo:
         return PlayRewardedVideo(
@@ -174,7 +176,7 @@ bool MainBottomUIPanel::BuyArmyByState()
 void MainBottomUIPanel::OnRewardComplete()
 {
     Controller().IsWatchVideoUnlockCard = false;
-    SetBtnArmyStatus();
+    Ui().CardRewardPanel->SetInfo(true);
 }
 
 // The random upgrade

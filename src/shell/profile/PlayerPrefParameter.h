@@ -41,6 +41,8 @@ inline constexpr Key IS_SOUND_CHOSEN = "is_s_r_cf";
 inline constexpr Key IS_ON_SOUND = "is_on_sound";
 
 // Army cards
+inline constexpr Key NORMAL_SOLIDER_CARD = "n_s_c";
+inline constexpr Key VIDEO_SOLIDER_CARD = "v_s_c";
 inline constexpr Key UNLOCKED_ARMY_DATA = "u_a_d";
 
 // Talents

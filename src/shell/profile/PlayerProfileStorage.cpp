@@ -5,6 +5,7 @@
 #include "framework/utils/TimeUtils.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
+#include "progression/recruit/CardRewardProfile.h"
 #include "progression/recruit/DataRandomizeProfile.h"
 #include "services/userclass/UserClassificationProfile.h"
 #include "shell/data/RemoteValues.h"
@@ -49,6 +50,7 @@ T* PlayerProfile::Build(Args... args)
 
 PlayerProfile::PlayerProfile()
 {
+    cardRewardProfile = Build<CardRewardProfile>();
     UserClassifyProfle = Build<UserClassificationProfile>(Remote().IsUserClassifyApplied, Remote().EvaluationBlockTime,
                                                           Remote().RequiredVideoAdsPerBlock);
     RandomProfile = Build<DataRandomizeProfile>();
@@ -64,6 +66,7 @@ void PlayerProfile::Load()
     SoldierInfoArr = LoadRoster();
 
     Log::Info("Load saving player data");
+    cardRewardProfile->Load();
 
     LoadOwnKeys();
 
@@ -77,6 +80,7 @@ void PlayerProfile::Load()
 void PlayerProfile::Save()
 {
     Log::Info("______Start saving player data");
+    cardRewardProfile->Save();
     UserClassifyProfle->Save();
     RandomProfile->Save();
     pendingRewards->Save();

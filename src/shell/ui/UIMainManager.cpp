@@ -4,6 +4,7 @@
 #include "battle/hud/LuckyBar.h"
 #include "battle/hud/TextUIPanel.h"
 #include "battle/result/GameOverUIPanel.h"
+#include "progression/recruit/CardRewarPanel.h"
 #include "shell/core/GameEvents.h"
 #include "shell/data/RemoteConfigManager.h"
 #include "shell/home/MainBottomUIPanel.h"
@@ -45,6 +46,7 @@ void UIMainManager::OnRemoteConfigFetched()
     mainUIPanel->setting.GetRemoteConfig();
     GameOverUiPanel->GetRemoteConfig();
     GameOverUiPanel->Init();
+    CardRewardPanel->SetVideoColorBut(Remote().videoButtonColor);
     ShopPanel = Remote().shopType == 2 ? ShopPanelV2 : ShopPanelV1;
 }
 
