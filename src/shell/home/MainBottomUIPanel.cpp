@@ -18,8 +18,6 @@
 
 namespace Pellmark {
 
-using namespace Vantor::Ads;
-using namespace Vantor::Tracking;
 
 namespace {
 

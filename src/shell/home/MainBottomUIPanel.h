@@ -13,7 +13,7 @@ class LuckyBar;
 enum class BuyArmyButtonType : std::uint8_t { NotEnoughtCoin = 1, BuyArmyGold, BuyVideo };
 
 /// The home screen's bottom bar: Fight under the lucky meter, the army card, the random upgrade and the shop.
-class MainBottomUIPanel : public BaseUI, public Vantor::Ads::IMoudleRewardAds {
+class MainBottomUIPanel : public BaseUI, public IMoudleRewardAds {
 public:
     static constexpr std::string_view Layout = "home/MainBottomUIPanel";
     explicit MainBottomUIPanel(Entity& entity);

@@ -21,7 +21,6 @@
 
 namespace Pellmark {
 
-using namespace Vantor::Tracking;
 
 namespace {
 
@@ -209,7 +208,7 @@ void MainUIPanel::Retry()
     if (Controller().State != GameState::InBattle)
         return;
     Controller().RestartWave();
-    Vantor::Ads::AdManager::Instance->ShowInterstitialAds({this, &MainUIPanel::ReturnHomeAfterRetry});
+    AdManager::Instance->ShowInterstitialAds({this, &MainUIPanel::ReturnHomeAfterRetry});
 }
 
 void MainUIPanel::ReturnHomeAfterRetry()
