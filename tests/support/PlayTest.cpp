@@ -18,7 +18,8 @@ constexpr double LongestBattle = 180;
 constexpr int MostDismissRounds = 200;
 
 /// How the handlers that turn a pop-up down are named, the most harmless first.
-constexpr std::array Dismissals{"Close", "NoThank", "Later", "Skip", "Cancel", "ClaimNormal", "Claim", "Continue", ".Click"};
+constexpr std::array Dismissals{"Close",       "NoThank", "Later",    "Skip",  "Cancel",
+                                "ClaimNormal", "Claim",   "Continue", ".Click"};
 
 /// Hears who won.
 struct Referee : Tracked {
@@ -99,7 +100,8 @@ void PlayTest::DeployAll()
 {
     const auto cards = static_cast<int>(Game().Texts("InBattleSoldierUIItem.countTxt").size());
     for (int card = 0; card < cards; ++card) {
-        while (Game().CanTap(DeployCard, card) && Game().Text("InBattleSoldierUIItem.countTxt", static_cast<std::size_t>(card)) != "0") {
+        while (Game().CanTap(DeployCard, card) &&
+               Game().Text("InBattleSoldierUIItem.countTxt", static_cast<std::size_t>(card)) != "0") {
             Game().Tap(DeployCard, card);
             Game().Step(4);
         }

@@ -18,7 +18,6 @@
 
 namespace Pellmark {
 
-
 namespace {
 
 constexpr float BarHeight = 110;

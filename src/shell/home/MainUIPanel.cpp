@@ -21,7 +21,6 @@
 
 namespace Pellmark {
 
-
 namespace {
 
 constexpr float CountSeconds = 1;
