@@ -3,6 +3,7 @@
 #include "battle/hud/InBattleBottomUIPanel.h"
 #include "battle/hud/TextUIPanel.h"
 #include "battle/result/GameOverUIPanel.h"
+#include "economy/battlechest/BattleChestPanel.h"
 #include "engine/ui/Ui.h"
 #include "progression/recruit/CardRewarPanel.h"
 #include "progression/reveal/RewardSoliderPanel.h"
@@ -63,6 +64,7 @@ void BuildGameplayUi()
     // The shop and the special offer
 
     // Secret shops and the battle chest
+    Make(panels.battleChestPanel, canvas);
 
     // Daily reward, lucky wheel and fly chest
 

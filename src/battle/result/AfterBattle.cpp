@@ -2,10 +2,16 @@
 
 #include "battle/controller/BattleController.h"
 #include "battle/hud/WaveBar.h"
+#include "economy/battlechest/BattleChest.h"
+#include "economy/battlechest/BattleChestController.h"
+#include "economy/battlechest/BattleChestProfile.h"
+#include "engine/core/Log.h"
 #include "services/rate/RatePanel.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/core/GameController.h"
 #include "shell/core/GameManager.h"
+#include "shell/data/RemoteValues.h"
+#include "shell/home/MainLeftUIPanel.h"
 #include "shell/home/MainUIPanel.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
@@ -20,7 +26,7 @@ void RecordWin([[maybe_unused]] BattleType battleType)
 
     // PvP's unlock
 
-    // The battle chest
+    Profile().BattleChestTotal->AddWinBattle(1);
 
     // The win counter
 
@@ -56,6 +62,18 @@ void CheckArmyOffers()
     // The upgrade and trade offers
 
     // The special summon
+}
+
+void CheckBattleChest()
+{
+    if (!Remote().IsBattleChestView)
+        return;
+    if (!Chest().CheckStartBattleChest()) {
+        Log::Info("<color=cyan>=>Not Start Battle Chest</color>");
+        return;
+    }
+    Log::Info("<color=cyan>=>Start Battle Chest</color>");
+    Ui().MainLeftPanel->battleChest.SetInfo();
 }
 
 void GoToNextLevel()
@@ -112,7 +130,7 @@ void RunPostBattleChecks(bool isWin)
 
     // The daily reward
 
-    // The battle chest
+    CheckBattleChest();
 
     // The talents' unlock
 

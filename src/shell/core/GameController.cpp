@@ -1,5 +1,6 @@
 #include "shell/core/GameController.h"
 
+#include "economy/battlechest/BattleChestController.h"
 #include "engine/scene/Entity.h"
 #include "progression/reveal/UnlockNewSoliderPanel.h"
 #include "shell/core/BaseModuleController.h"
@@ -27,7 +28,10 @@ T* GameController::Build()
     return static_cast<T*>(modules.emplace_back(std::make_unique<T>(*this, Manager())).get());
 }
 
-void GameController::Init() {}
+void GameController::Init()
+{
+    battleChestController = Build<BattleChestController>();
+}
 
 void GameController::OnStart()
 {

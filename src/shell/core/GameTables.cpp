@@ -1,3 +1,4 @@
+#include "economy/battlechest/BattleChestData.h"
 #include "shell/core/GameManager.h"
 #include "shell/data/DataCollection.h"
 #include "shell/data/GameConfiguration.h"
@@ -25,6 +26,10 @@ GameTables GameTables::Load()
     Read(tables.spriteCollection, "data/sprites.json");
     Read(tables.textCollection, "data/soldier_texts.json");
     Read(tables.soliderUnlockData, "data/unlocks.json");
+    Read(tables.BattleChestSession1, "data/battle_chest/wins_first_season.json");
+    Read(tables.BattleChestSessionN, "data/battle_chest/wins_later_seasons.json");
+    Read(tables.BattleChestData2Session1, "data/battle_chest/kills_first_season.json");
+    Read(tables.BattleChestData2Session2, "data/battle_chest/kills_later_seasons.json");
     return tables;
 }
 

@@ -4,6 +4,8 @@
 
 namespace Pellmark {
 
+class BattleChest;
+
 /// The home screen's left column of feature buttons.
 class MainLeftUIPanel : public BaseUI {
 public:
@@ -14,6 +16,7 @@ public:
     void SetInfo();
 
     Widget& column = Find("column");
+    BattleChest& battleChest;
 };
 
 } // namespace Pellmark

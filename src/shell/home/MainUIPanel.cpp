@@ -2,6 +2,7 @@
 
 #include "battle/hud/InBattleBottomUIPanel.h"
 #include "battle/hud/WaveBar.h"
+#include "economy/battlechest/BattleChest.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/DeviceUtils.h"
 #include "framework/utils/NumberConverter.h"
@@ -14,6 +15,7 @@
 #include "shell/core/GameManager.h"
 #include "shell/home/HomeScreen.h"
 #include "shell/home/MainBottomUIPanel.h"
+#include "shell/home/MainLeftUIPanel.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/profile/ProfileEvents.h"
 #include "shell/settings/Setting.h"
@@ -88,6 +90,7 @@ void MainUIPanel::StartInfo()
     SetEnemyNumber(Manager().levelData.GetTotalEnemyCount(Profile().WaveIndex));
 
     Ui().MainBottomUiPanel->SetActiveLuckyPoint();
+    Ui().MainLeftPanel->battleChest.SetInfoBattleWin();
 }
 
 void MainUIPanel::SetInBattleView()

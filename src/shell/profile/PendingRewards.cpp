@@ -1,5 +1,6 @@
 #include "shell/profile/PendingRewards.h"
 
+#include "framework/utils/Saturating.h"
 #include "shell/profile/PlayerPrefParameter.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/profile/Saved.h"
@@ -36,6 +37,13 @@ void PendingReward::Owe(Reward owed)
     reward = std::move(owed);
     Profile().pendingRewards->Watch(*this);
     Profile().Save();
+}
+
+void PendingReward::OweMore(const Reward& more)
+{
+    Reward sum{SaturatingAdd(reward.gold, more.gold), SaturatingAdd(reward.gem, more.gem), reward.troops};
+    sum.troops.insert(sum.troops.end(), more.troops.begin(), more.troops.end());
+    Owe(std::move(sum));
 }
 
 void PendingReward::Grant()

@@ -37,6 +37,8 @@ class PendingReward : public Tracked {
 public:
     /// Call this once the payment has been taken: it saves the profile. It replaces what was owed before.
     void Owe(Reward owed);
+    /// The same, on top of what was owed before.
+    void OweMore(const Reward& more);
 
     /// Gives the player what is owed, if anything.
     void Grant();

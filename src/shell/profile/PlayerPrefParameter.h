@@ -54,6 +54,15 @@ inline constexpr Key UNLOCKED_ARMY_DATA = "u_a_d";
 // Secret shops
 
 // The battle chest
+inline constexpr Key BATTLE_CHEST_CLAIM_INFO = "b_c_c_i";
+inline constexpr Key BATTLE_CHEST_RUNNING = "b_c_c_running";
+inline constexpr Key BATTLE_CHEST_SHOW_FIRST = "b_c_s_f";
+inline constexpr Key BATTLE_CHEST_SEASON_DURATION = "seasion_duration";
+inline constexpr Key BATTLE_CHEST_REWARD_INDEX = "b_c_r_i";
+inline constexpr Key BATTLE_CHEST_SEASON = "b_c_s";
+inline constexpr Key BATTLE_CHEST_WINS = "b_c_w_l";
+inline constexpr Key BATTLE_CHEST_ENEMIES_IN_WAVE = "t_t_e_w";
+inline constexpr Key BATTLE_CHEST_KILLS = "b_c_k_e_n";
 
 // Daily reward, lucky wheel and fly chest
 

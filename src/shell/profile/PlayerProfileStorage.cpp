@@ -1,5 +1,6 @@
 // The half of PlayerProfile that talks to the preference store: its own keys, and the order of its sub-profiles.
 
+#include "economy/battlechest/BattleChestProfile.h"
 #include "engine/core/Log.h"
 #include "framework/utils/Saturating.h"
 #include "framework/utils/TimeUtils.h"
@@ -54,6 +55,7 @@ PlayerProfile::PlayerProfile()
     UserClassifyProfle = Build<UserClassificationProfile>(Remote().IsUserClassifyApplied, Remote().EvaluationBlockTime,
                                                           Remote().RequiredVideoAdsPerBlock);
     RandomProfile = Build<DataRandomizeProfile>();
+    BattleChestTotal = Build<BattleChestProfile>();
     pendingRewards = Build<PendingRewardsProfile>();
 }
 
@@ -74,6 +76,7 @@ void PlayerProfile::Load()
     CalculateArmyPrice();
     CalculateUpgradePrice();
     RandomProfile->Load();
+    BattleChestTotal->Load();
     pendingRewards->Load();
 }
 
@@ -83,6 +86,7 @@ void PlayerProfile::Save()
     cardRewardProfile->Save();
     UserClassifyProfle->Save();
     RandomProfile->Save();
+    BattleChestTotal->Save();
     pendingRewards->Save();
 
     SaveOwnKeys();
