@@ -7,25 +7,29 @@
 #include "shell/pool/ObjectPooler.h"
 #include "shell/ui/GoldSplashEffect.h"
 #include "shell/ui/TextFly.h"
+#include "app/BattleAssembly.h"
 
 namespace Pellmark {
 
 namespace {
 
-std::unique_ptr<ObjectPooler> MakePooler()
+std::unique_ptr<ObjectPooler> MakePooler(const GameTables& tables)
 {
     auto pooler = std::make_unique<ObjectPooler>();
     pooler->notEnoughText = TextFly::MakePrefab();
     pooler->EffectUIList[UIEffectType::GoldSplash] = GoldSplashEffect::MakePrefab();
+    AddBattlePrefabs(*pooler, tables);
     return pooler;
 }
 
 void Build(const GameTables& tables)
 {
     Entity::Create("FastPoolManager").Add<FastPoolManager>();
-    Entity::Create("GameManager").Add<GameManager>(tables, MakePooler());
+    Entity::Create("GameManager").Add<GameManager>(tables, MakePooler(tables));
     Entity::Create("GameController").Add<GameController>();
+    BuildCameraRig();
     BuildGameplayUi();
+    DefineMapScenes(tables);
 }
 
 } // namespace

@@ -164,6 +164,13 @@ Answer Ui(Driver& driver, Words words)
     return driver.Ui().ToJson().Members();
 }
 
+Answer BattleState(Driver& driver, Words words)
+{
+    words.End();
+    const BattleReport battle = driver.Battle();
+    return {{"state", NameOf(battle.state)}, {"allies", battle.allies}, {"enemies", battle.enemies}};
+}
+
 Answer Prefs(Driver& driver, Words words)
 {
     words.End();
@@ -226,7 +233,7 @@ Answer Run(Driver& driver, std::string_view command, Words words)
         {"set", Set},       {"start", Start},           {"wait", Wait},       {"until", Until},
         {"tap", Tap},       {"touch", Touch},           {"drag", Drag},       {"type", Type},
         {"ui", Ui},         {"prefs", Prefs},           {"events", Events},   {"errors", Errors},
-        {"advert", Advert}, {"background", Background}, {"restart", Restart}, {"shot", Shot}};
+        {"advert", Advert}, {"background", Background}, {"restart", Restart}, {"shot", Shot}, {"battle", BattleState}};
 
     const auto found = commands.find(command);
     if (found == commands.end())

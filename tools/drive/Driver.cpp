@@ -4,6 +4,7 @@
 #include "engine/ui/Inspector.h"
 #include "platform/desktop/JsonRemoteConfig.h"
 #include "platform/desktop/SqlitePreferences.h"
+#include "battle/controller/BattleController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -187,6 +188,15 @@ void Driver::RequireRunning() const
 {
     if (!app)
         throw DriveError("the game has not started");
+}
+
+BattleReport Driver::Battle() const
+{
+    RequireRunning();
+    if (!GameController::Instance)
+        return {};
+    const BattleController& battle = Pellmark::Battle();
+    return {Controller().State, static_cast<int>(battle.Allies().size()), static_cast<int>(battle.Enemies().size())};
 }
 
 App& Driver::GetApp()

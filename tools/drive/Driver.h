@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FrameStats.h"
 #include "platform/scripted/ScriptedServices.h"
+#include "shell/core/GameController.h"
 
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,13 @@ struct DriverOptions : Options {
     float dpi = 240;
     Vantor::Platform::SystemLanguage language = Vantor::Platform::SystemLanguage::English;
     bool isInEea = false;
+};
+
+/// How the battle stands, with the units that are on the field.
+struct BattleReport {
+    GameState state = GameState::PreBattle;
+    int allies = 0;
+    int enemies = 0;
 };
 
 /// What was asked of the driver could not be done. The game is unharmed and can be driven on.
@@ -84,6 +92,7 @@ public:
     // Looking
 
     UiReport Ui();
+    BattleReport Battle() const;
     /// From the start of the panel's show to the start of its hide.
     bool IsShown(std::string_view panel);
     bool CanTap(std::string_view button, int index = 0);

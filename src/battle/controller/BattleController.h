@@ -2,11 +2,13 @@
 
 #include "battle/controller/BattleType.h"
 #include "battle/controller/PlayerType.h"
+#include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "shell/core/BaseModuleController.h"
 #include "shell/data/SoldierType.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -34,6 +36,8 @@ public:
 
     /// Deploys one of the player's troops; outside a battle it does nothing.
     void SpawnAlly(SoldierType soldierType, int soldierLevel);
+    /// Sends a unit of the soldier table into the fight.
+    Soldier& Spawn(TeamType team, SoldierType type, int level, Vec3 position);
     /// Lists a unit that has been set up, and sends it into the fight.
     void Enlist(Soldier& soldier);
     /// Returns every unit to its pool, which closes the battle.
@@ -82,11 +86,9 @@ private:
     void OnSoldierDead(const SoldierDeadEvent& death);
     void CountEnemyDeath(const Soldier& enemy);
     void CountAllyDeath(const Soldier& ally);
-    void OnBossDead();
     void CameraSlowMotinoRaiseEvent();
     void OnCastleExploded();
-    void CheckNormalBattleFinished();
-    void CheckSuperBossBattleFinished();
+    std::optional<TeamType> FindWinner() const;
     void FinishBattle(TeamType winTeam);
     Routine CoShowGameOverPanel(bool isWin);
     bool IsFieldEmpty() const { return waveEnemyList.empty() && allySoldierList.empty(); }

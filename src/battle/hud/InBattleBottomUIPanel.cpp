@@ -48,6 +48,7 @@ void InBattleSoldierUIItem::OnClick()
     if (info.Count <= 0 || Controller().State != GameState::InBattle)
         return;
     countTxt.SetNumber(--info.Count);
+    Battle().SpawnAlly(info.Type, info.Level);
     if (info.Count == 0) {
         button.SetInteractable(false);
         Tint(ColorUtils::DisableButton);

@@ -145,6 +145,7 @@ void RunPostBattleChecks(bool isWin)
 
 void CloseBattle()
 {
+    Battle().RemoveRemainSoldierOnMap();
     Controller().State = GameState::PreBattle;
 }
 

@@ -31,11 +31,6 @@ constexpr int VideoMultiplier = 3;
 /// How the video is known to the analytics.
 constexpr XGoldType VideoXGoldType = XGoldType::X3;
 
-BattleType LastBattleType()
-{
-    const BattleController* battle = Controller().battleController;
-    return battle ? battle->battleType : BattleType::Normal;
-}
 
 } // namespace
 
@@ -57,7 +52,7 @@ void GameOverUIPanel::GetRemoteConfig()
 
 void GameOverUIPanel::HoldReward(bool isWin, int gold, int gem)
 {
-    BattleReward held = BattleReward::AtLeastMinimum(LastBattleType(), gold, gem);
+    BattleReward held = BattleReward::AtLeastMinimum(Battle().battleType, gold, gem);
     if (!isWin)
         held.ApplyLoss();
     Owe(held);
@@ -77,7 +72,7 @@ void GameOverUIPanel::SetInfo(bool isWin, int gold, int gem)
     Ui().mainUIPanel->SetGameOverInfo();
     xGoldBonus.SpinStart();
 
-    reward = BattleReward::AtLeastMinimum(LastBattleType(), gold, gem);
+    reward = BattleReward::AtLeastMinimum(Battle().battleType, gold, gem);
     ShowRewardKinds();
     tipTxt.SetKey(Profile().WaveCount <= 1 ? Tips.front() : Random::Rules().Pick(Tips));
     if (isWin)
@@ -86,7 +81,7 @@ void GameOverUIPanel::SetInfo(bool isWin, int gold, int gem)
         reward.ApplyLoss();
     ShowOutcome();
 
-    AfterBattle::RecordResult(LastBattleType(), isWin);
+    AfterBattle::RecordResult(Battle().battleType, isWin);
     Owe(reward);
     Show();
 }
@@ -108,11 +103,11 @@ void GameOverUIPanel::ShowOutcome()
     xGoldBonus.SetColorGameOver(IsWin);
     SetActiveWinFx(IsWin);
     if (IsWin) {
-        banner.ShowWin(LastBattleType());
+        banner.ShowWin(Battle().battleType);
         return;
     }
     banner.ShowLoss();
-    if (LastBattleType() == BattleType::Pvp) {
+    if (Battle().battleType == BattleType::Pvp) {
         pvpLoseBtnBar.SetActive(true);
         xGoldBar.SetActive(false);
         GoldBar.SetActive(false);
@@ -197,7 +192,7 @@ void GameOverUIPanel::OnNextClick()
 
 void GameOverUIPanel::OnNextAdvertClosed()
 {
-    if (LastBattleType() != BattleType::Normal) {
+    if (Battle().battleType != BattleType::Normal) {
         AfterBattle::CloseBattle();
         GoHome();
         return;
@@ -232,6 +227,7 @@ void GameOverUIPanel::GoHome()
     SetActiveWinFx(false);
     Hide();
     Ui().SetHomeUI();
+    CameraController::Instance->SetHomeCamera();
 }
 
 void GameOverUIPanel::OnOutAnimationFinish()

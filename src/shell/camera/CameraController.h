@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Color.h"
 #include "framework/events/GameEvent.h"
 #include "framework/singleton/Singleton.h"
 #include "shell/core/Prelude.h"

@@ -10,6 +10,7 @@
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
+#include "battle/controller/BattleController.h"
 
 #include <fmt/core.h>
 
@@ -31,6 +32,7 @@ T* GameController::Build()
 void GameController::Init()
 {
     battleChestController = Build<BattleChestController>();
+    battleController = Build<BattleController>();
 }
 
 void GameController::OnStart()
@@ -52,6 +54,7 @@ void GameController::RestartWave()
         return;
     EventManager::Instance().Raise(WaveFinishEvent{.winTeam = TeamType::Enemy});
     StopSpawnEnemyCoroutine();
+    battleController->RemoveRemainSoldierOnMap();
     State = GameState::PreBattle;
 }
 

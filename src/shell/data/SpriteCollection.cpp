@@ -58,6 +58,8 @@ void ReadMaterials(const Json& json, SpriteCollection& art)
     art.blueMats = ReadByTeam(json["blueMats"]);
     art.greenMats = ReadByTeam(json["greenMats"]);
     art.redMats = ReadByTeam(json["redMats"]);
+    json.Read("hpBarFullColor", art.hpBarFullColor);
+    json.Read("hpBarEmptyColor", art.hpBarEmptyColor);
     json.Read("whiteMat", art.whiteMat);
     json.Read("yellowMat", art.yellowMat);
     json.Read("hiddenMat", art.hiddenMat);

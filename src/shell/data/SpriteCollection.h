@@ -60,6 +60,8 @@ struct SpriteCollection {
     /// Three, for the three levels of a tier.
     std::vector<UnitMaterial> wolfAllyMatList;
     std::vector<UnitMaterial> superDragonMatList;
+    Color hpBarFullColor;
+    Color hpBarEmptyColor;
 
     static SpriteCollection FromJson(const Json& json);
 

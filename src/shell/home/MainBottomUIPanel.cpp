@@ -97,7 +97,10 @@ void MainBottomUIPanel::OnGoldChanged()
 void MainBottomUIPanel::OnFightClick()
 {
     PlayClick();
+    if (!Battle().CanStartBattle())
+        return;
     Sound().ChangeBackgroundMusic(SoundType::GamePlay, HomeScreen::MusicVolume);
+    Battle().StartBattle();
     EventManager::Instance().Raise(FightClickEvent{});
 }
 

@@ -217,6 +217,7 @@ void MainUIPanel::ReturnHomeAfterRetry()
 {
     Ui().InBattleBottomUiPanel->Hide();
     Ui().SetHomeUI();
+    CameraController::Instance->SetHomeCamera();
     Controller().CheckSkipRewardAds();
 
     Ui().GetQueue();

@@ -1,0 +1,120 @@
+#include "battle/castle/Castle.h"
+#include "battle/controller/BattleController.h"
+#include "battle/controller/BattleEvents.h"
+#include "battle/map/MapController.h"
+#include "battle/units/Soldier.h"
+#include "framework/utils/Saturating.h"
+#include "shell/core/GameController.h"
+#include "shell/core/GameEvents.h"
+#include "shell/core/GameManager.h"
+#include "shell/data/GameConfiguration.h"
+#include "shell/data/RemoteValues.h"
+#include "shell/ui/UIMainManager.h"
+#include "battle/hud/InBattleBottomUIPanel.h"
+#include "battle/result/GameOverUIPanel.h"
+#include "shell/home/MainUIPanel.h"
+
+namespace Pellmark {
+
+namespace {
+
+/// Long enough for a castle to sink and its dust to settle.
+constexpr float ResultDelay = 4.1f;
+
+} // namespace
+
+void BattleController::OnSoldierDead(const SoldierDeadEvent& death)
+{
+    const Soldier& soldier = *death.deadSoldier;
+    if (soldier.Team == TeamType::Enemy)
+        CountEnemyDeath(soldier);
+    else
+        CountAllyDeath(soldier);
+
+    if (soldier.Team == TeamType::Enemy && IsBossWave()) {
+        if (BossAliveInWave())
+            return;
+        // This fells a castle that has no hit points of its own. One that has is left to the player's troops, if any.
+        Map().EnemyCastle.TakeDamage(0, nullptr);
+        if (gameController.State != GameState::InBattle || !IsFieldEmpty())
+            return;
+    }
+
+    const bool isSuperBoss = battleType == BattleType::SuperBoss;
+    if (gameController.State == GameState::InBattle && (IsFieldEmpty() || (isSuperBoss && remainEnemyCount <= 0)))
+        FinishBattle(TeamType::Player);
+    if (!isSuperBoss)
+        CameraSlowMotinoRaiseEvent();
+}
+
+void BattleController::CountEnemyDeath(const Soldier& enemy)
+{
+    if (battleType != BattleType::Pvp) {
+        CollectedGold = SaturatingAdd(CollectedGold, enemy.Info.gold);
+        CollectedGem = SaturatingAdd(CollectedGem, enemy.Info.gem);
+        Ui().mainUIPanel->SetGoldInBattle(CollectedGold);
+    }
+    std::erase(waveEnemyList, &enemy);
+    Ui().mainUIPanel->SetEnemyNumber(--remainEnemyCount);
+}
+
+void BattleController::CountAllyDeath(const Soldier& ally)
+{
+    std::erase(allySoldierList, &ally);
+    Ui().mainUIPanel->SetAllySolliderNumber(--remainAllyCount);
+}
+
+void BattleController::CameraSlowMotinoRaiseEvent()
+{
+    if (!Remote().IsCameraSlowMotion || isWinBattleRaised || (remainAllyCount != 0 && remainEnemyCount != 0))
+        return;
+    isWinBattleRaised = true;
+    EventManager::Instance().Raise(
+        BattleWinEvent{.battleWinType = remainAllyCount == 0 ? BattleWinType::Ally : BattleWinType::Enemy});
+}
+
+void BattleController::OnCastleExploded()
+{
+    if (gameController.State != GameState::InBattle)
+        return;
+    if (const std::optional<TeamType> winner = FindWinner())
+        FinishBattle(*winner);
+}
+
+std::optional<TeamType> BattleController::FindWinner() const
+{
+    if (battleType == BattleType::SuperBoss ? remainEnemyCount <= 0 : Map().EnemyCastle.IsDestroyed())
+        return TeamType::Player;
+    if (Map().AllyCastle.IsDestroyed())
+        return TeamType::Enemy;
+    return std::nullopt;
+}
+
+void BattleController::FinishBattle(TeamType winTeam)
+{
+    gameController.StopSpawnEnemyCoroutine();
+    const bool isWin = winTeam == TeamType::Player;
+    if (battleType == BattleType::SuperBoss) {
+        gameController.State = GameState::PreBattle;
+    } else if (isWin) {
+        gameController.State = gameManager.IsLastWaveOfLevel() ? GameState::Finished : GameState::PreBattle;
+        if (battleType == BattleType::Pvp)
+            CollectedGem = SaturatingAdd(CollectedGem, Config().pvpRewardGem);
+    } else {
+        gameController.State = GameState::Finished;
+        Log::Info("Lose Game");
+    }
+    gameController.StartRoutine(CoShowGameOverPanel(isWin));
+    EventManager::Instance().Raise(WaveFinishEvent{.winTeam = winTeam});
+    Ui().mainUIPanel->retryButGo.SetActive(false);
+}
+
+Routine BattleController::CoShowGameOverPanel(bool isWin)
+{
+    Ui().InBattleBottomUiPanel->Hide();
+    Ui().GameOverUiPanel->HoldReward(isWin, CollectedGold, CollectedGem);
+    co_await Seconds(ResultDelay);
+    Ui().GameOverUiPanel->SetInfo(isWin, CollectedGold, CollectedGem);
+}
+
+} // namespace Pellmark

@@ -1,0 +1,16 @@
+#include "battle/units/MeleeSoldier.h"
+
+#include "battle/castle/Castle.h"
+
+namespace Pellmark {
+
+void MeleeSoldier::CauseDamage()
+{
+    const float damage = Team == TeamType::Player ? LuckyDamage() : Info.damage;
+    if (TargetType == AttackTargetType::Castle && isTargetInAttackRange())
+        TargetCatsle->TakeDamage(damage, this);
+    else if (TargetType == AttackTargetType::Enemy && TargetEnemy)
+        TargetEnemy->TakeDamage(damage, this);
+}
+
+} // namespace Pellmark
