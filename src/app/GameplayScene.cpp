@@ -1,5 +1,6 @@
 #include "app/GameplayScene.h"
 
+#include "app/BattleAssembly.h"
 #include "app/GameplayUi.h"
 #include "framework/pool/FastPoolManager.h"
 #include "shell/core/GameController.h"
@@ -7,7 +8,6 @@
 #include "shell/pool/ObjectPooler.h"
 #include "shell/ui/GoldSplashEffect.h"
 #include "shell/ui/TextFly.h"
-#include "app/BattleAssembly.h"
 
 namespace Pellmark {
 

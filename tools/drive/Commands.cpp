@@ -229,11 +229,23 @@ Answer Shot(Driver& driver, Words words)
 
 Answer Run(Driver& driver, std::string_view command, Words words)
 {
-    static const std::map<std::string_view, Answer (*)(Driver&, Words)> commands{
-        {"set", Set},       {"start", Start},           {"wait", Wait},       {"until", Until},
-        {"tap", Tap},       {"touch", Touch},           {"drag", Drag},       {"type", Type},
-        {"ui", Ui},         {"prefs", Prefs},           {"events", Events},   {"errors", Errors},
-        {"advert", Advert}, {"background", Background}, {"restart", Restart}, {"shot", Shot}, {"battle", BattleState}};
+    static const std::map<std::string_view, Answer (*)(Driver&, Words)> commands{{"set", Set},
+                                                                                 {"start", Start},
+                                                                                 {"wait", Wait},
+                                                                                 {"until", Until},
+                                                                                 {"tap", Tap},
+                                                                                 {"touch", Touch},
+                                                                                 {"drag", Drag},
+                                                                                 {"type", Type},
+                                                                                 {"ui", Ui},
+                                                                                 {"prefs", Prefs},
+                                                                                 {"events", Events},
+                                                                                 {"errors", Errors},
+                                                                                 {"advert", Advert},
+                                                                                 {"background", Background},
+                                                                                 {"restart", Restart},
+                                                                                 {"shot", Shot},
+                                                                                 {"battle", BattleState}};
 
     const auto found = commands.find(command);
     if (found == commands.end())

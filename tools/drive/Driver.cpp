@@ -1,10 +1,10 @@
 #include "drive/Driver.h"
 
+#include "battle/controller/BattleController.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspector.h"
 #include "platform/desktop/JsonRemoteConfig.h"
 #include "platform/desktop/SqlitePreferences.h"
-#include "battle/controller/BattleController.h"
 
 #include <algorithm>
 #include <cmath>

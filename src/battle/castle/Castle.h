@@ -23,7 +23,8 @@ public:
 
     /// A plain pool of hit points. With none, the enemy's falls at the first blow.
     void SetInfo(float hp);
-    /// With the stats and the turrets of that level. A `castleHp` or `damage` that is not negative replaces the level's.
+    /// With the stats and the turrets of that level. A `castleHp` or `damage` that is not negative replaces the
+    /// level's.
     void SetInfo(int level, float castleHp, float damage);
     void SetWeapon(int level);
 

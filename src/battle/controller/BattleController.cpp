@@ -77,7 +77,8 @@ bool BattleController::IsBossWave() const
 
 bool BattleController::BossAliveInWave() const
 {
-    return IsBossWave() && std::ranges::any_of(waveEnemyList, [](const Soldier* boss) { return boss->Info.unitHp > 0; });
+    return IsBossWave() &&
+           std::ranges::any_of(waveEnemyList, [](const Soldier* boss) { return boss->Info.unitHp > 0; });
 }
 
 float BattleController::CalculateAllyCastleHp() const

@@ -1,7 +1,9 @@
 #include "battle/castle/Castle.h"
 #include "battle/controller/BattleController.h"
 #include "battle/controller/BattleEvents.h"
+#include "battle/hud/InBattleBottomUIPanel.h"
 #include "battle/map/MapController.h"
+#include "battle/result/GameOverUIPanel.h"
 #include "battle/units/Soldier.h"
 #include "framework/utils/Saturating.h"
 #include "shell/core/GameController.h"
@@ -9,10 +11,8 @@
 #include "shell/core/GameManager.h"
 #include "shell/data/GameConfiguration.h"
 #include "shell/data/RemoteValues.h"
-#include "shell/ui/UIMainManager.h"
-#include "battle/hud/InBattleBottomUIPanel.h"
-#include "battle/result/GameOverUIPanel.h"
 #include "shell/home/MainUIPanel.h"
+#include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {
 

@@ -1,5 +1,6 @@
 #include "battle/controller/BattleController.h"
 #include "battle/controller/EnemySpawner.h"
+#include "battle/hud/LuckyBar.h"
 #include "battle/map/MapController.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/camera/CameraController.h"
@@ -7,10 +8,9 @@
 #include "shell/core/GameManager.h"
 #include "shell/data/GameConfiguration.h"
 #include "shell/data/RemoteValues.h"
+#include "shell/home/MainBottomUIPanel.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
-#include "battle/hud/LuckyBar.h"
-#include "shell/home/MainBottomUIPanel.h"
 
 namespace Pellmark {
 

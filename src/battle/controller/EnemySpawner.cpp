@@ -76,7 +76,8 @@ Routine EnemySpawner::CoSpawnEnemyGroup(EnemyData group)
 Routine EnemySpawner::IeSpawnPvpEnemySoldier()
 {
     while (!pvpEnemySoldiers.empty()) {
-        const auto troop = pvpEnemySoldiers.begin() + Random::Rules().Range(0, static_cast<int>(pvpEnemySoldiers.size()));
+        const auto troop =
+            pvpEnemySoldiers.begin() + Random::Rules().Range(0, static_cast<int>(pvpEnemySoldiers.size()));
         const bool hasSoldiers = troop->Count > 0;
         if (hasSoldiers) {
             SpawnEnemy(troop->Type, troop->Level, Map().GetEnemyRandomPos());

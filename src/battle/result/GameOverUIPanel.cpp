@@ -31,7 +31,6 @@ constexpr int VideoMultiplier = 3;
 /// How the video is known to the analytics.
 constexpr XGoldType VideoXGoldType = XGoldType::X3;
 
-
 } // namespace
 
 GameOverUIPanel::GameOverUIPanel(Entity& entity)

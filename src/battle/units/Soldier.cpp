@@ -47,8 +47,8 @@ Soldier::Soldier(Entity& entity, const UnitTemplate& build, std::string_view mod
     : TickableBehaviour(entity), figure(entity.CreateChild("Figure")),
       animator(figure.Add<Animator>(modelName, "soldier")), model(figure.Add<ModelRenderer>(modelName)), build(build),
       targetPoint(entity.CreateChild("TargetPoint")),
-      collider(entity.Add<Collider>(
-          ColliderSetup{.shape = Shape::Box({build.width, build.height, build.width}, Axis::Up * build.height / 2.0f)})),
+      collider(entity.Add<Collider>(ColliderSetup{
+          .shape = Shape::Box({build.width, build.height, build.width}, Axis::Up * build.height / 2.0f)})),
       pathFinder(entity.Add<NavAgent>()),
       hpBar(ProgressBarSprite::Over(entity, Axis::Up * (build.height + HpBarClearance), build.hpBarSize)),
       attackAnimLength(AttackClipLength(animator))

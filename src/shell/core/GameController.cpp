@@ -1,5 +1,6 @@
 #include "shell/core/GameController.h"
 
+#include "battle/controller/BattleController.h"
 #include "economy/battlechest/BattleChestController.h"
 #include "engine/scene/Entity.h"
 #include "progression/reveal/UnlockNewSoliderPanel.h"
@@ -10,7 +11,6 @@
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
-#include "battle/controller/BattleController.h"
 
 #include <fmt/core.h>
 
