@@ -16,7 +16,7 @@
 #include "shell/home/MainBottomUIPanel.h"
 #include "shell/home/MainUIPanel.h"
 #include "shell/profile/PlayerProfile.h"
-#include "shell/ui/Confetti.h"
+#include "shell/ui/ConfettiBurst.h"
 #include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {
@@ -34,9 +34,8 @@ constexpr XGoldType VideoXGoldType = XGoldType::X3;
 } // namespace
 
 GameOverUIPanel::GameOverUIPanel(Entity& entity)
-    : BaseUI(entity), banner(Mount<ResultBanner>("ResultBanner")), xGoldBonus(Mount<XGoldBonus>("XGoldBonus"))
+    : BaseUI(entity), banner(Mount<ResultBanner>("ResultBanner")), xGoldBonus(Mount<XGoldBonus>("XGoldBonus")), confetti(MountAll<ConfettiBurst>("confetti"))
 {
-    Mount<Confetti>("winFx");
     xGoldBonus.OnSpinFinised.Add(this, &GameOverUIPanel::OnSpinFinished);
     OnClick("WatchVideo", this, &GameOverUIPanel::WatchVideo);
     OnClick("OnNextClick", this, &GameOverUIPanel::OnNextClick);
@@ -99,10 +98,12 @@ void GameOverUIPanel::ShowOutcome()
 {
     barSpinImg.SetColor(IsWin ? ColorUtils::BarSpinWin : ColorUtils::BarSpinLose);
     nextTxt.SetKey(IsWin ? "T_Next" : "T_Retry");
+    nextIcon.SetSprite(IsWin ? "icons/play" : "icons/retry");
     xGoldBonus.SetColorGameOver(IsWin);
     SetActiveWinFx(IsWin);
     if (IsWin) {
         banner.ShowWin(Battle().battleType);
+        StartRoutine(CoThrowConfetti());
         return;
     }
     banner.ShowLoss();
@@ -111,6 +112,14 @@ void GameOverUIPanel::ShowOutcome()
         xGoldBar.SetActive(false);
         GoldBar.SetActive(false);
         stage = Stage::Choosing;
+    }
+}
+
+Routine GameOverUIPanel::CoThrowConfetti()
+{
+    for (ConfettiBurst* burst : confetti) {
+        co_await Seconds(0.3f);
+        burst->Play();
     }
 }
 

@@ -8,6 +8,7 @@
 
 namespace Pellmark {
 
+class ConfettiBurst;
 class ResultBanner;
 class XGoldBonus;
 
@@ -41,6 +42,7 @@ private:
 
     void ShowRewardKinds();
     void ShowOutcome();
+    Routine CoThrowConfetti();
     void SetActiveWinFx(bool isActive) { winFx.SetActive(isActive); }
     void Owe(const BattleReward& owed);
     void MultiplyReward(int factor);
@@ -60,6 +62,7 @@ private:
 
     ResultBanner& banner;
     XGoldBonus& xGoldBonus;
+    const std::vector<ConfettiBurst*> confetti;
     Widget& winFx = Find("winFx");
     Widget& xGoldBar = Find("xGoldBar");
     Image& barSpinImg = Find<Image>("barSpinImg");
@@ -70,6 +73,7 @@ private:
     CountUp gemTxt{Find<Text>("gemTxt"), Find<Text>("gemRollTxt")};
     Text& tipTxt = Find<Text>("tipTxt");
     Text& nextTxt = Find<Text>("nextTxt");
+    Image& nextIcon = Find<Image>("nextIcon");
     Widget& barBtn1 = Find("barBtn1");
     Widget& pvpLoseBtnBar = Find("pvpLoseBtnBar");
     Button& watchVideoGo = Find<Button>("watchVideoGo");

@@ -1,0 +1,193 @@
+#include "battle/controller/BattleController.h"
+#include "battle/result/GameOverUIPanel.h"
+#include "economy/xgold/XGoldOdds.h"
+#include "shell/core/GameController.h"
+#include "shell/core/GameManager.h"
+#include "shell/profile/PlayerProfile.h"
+#include "shell/ui/UIMainManager.h"
+#include "support/GameTest.h"
+
+namespace Pellmark {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto Next = "GameOverUIPanel.OnNextClick";
+constexpr auto Video = "GameOverUIPanel.WatchVideo";
+
+/// Opens the result screen as a battle would, with a reel that always stops on its middle outcome.
+class ResultScreenTest : public GameTest {
+protected:
+    ResultScreenTest() { SetRemote("xgold_percent", "0,1,0"); }
+
+    static void GoToBossWave() { Profile().WaveIndex = static_cast<int>(Manager().levelData.WaveList.size()) - 1; }
+
+    static void Open(bool isWin, int gold, int gem)
+    {
+        Controller().State = isWin && !Manager().IsLastWaveOfLevel() ? GameState::PreBattle : GameState::Finished;
+        Ui().GameOverUiPanel->SetInfo(isWin, gold, gem);
+    }
+
+    void OpenAndSpin(bool isWin, int gold, int gem)
+    {
+        Open(isWin, gold, gem);
+        Game().Until(Next, 3);
+    }
+
+    void WatchVideo()
+    {
+        Game().Tap(Video);
+        Game().Wait(0.5);
+        Game().Until(Next, 10);
+    }
+
+    void Leave(std::string_view button = Next)
+    {
+        Game().Tap(button);
+        Game().WaitFor([] { return Ui().GameOverUiPanel->UiElement().IsFullyHidden(); }, 10, "the screen to close");
+    }
+
+    std::string ShownGold() { return Game().Text("GameOverUIPanel.goldTxt"); }
+};
+
+TEST_F(ResultScreenTest, AWinIsMultipliedTripledAndGrantedWhenTheScreenCloses)
+{
+    Start();
+    Open(true, 40, 2);
+    Game().Wait(0.4);
+    EXPECT_EQ(ShownGold(), "40");
+    EXPECT_FALSE(Game().CanTap(Next) || Game().CanTap(Video));
+
+    Game().Until(Next, 3);
+    EXPECT_EQ(ShownGold(), "80");
+    WatchVideo();
+    EXPECT_EQ(ShownGold(), "240");
+    EXPECT_FALSE(Game().CanTap(Video));
+    EXPECT_EQ(Profile().Gold(), 0u);
+    EXPECT_THAT(TakeEventNames(), testing::IsSupersetOf({"finish_level", "reward_show_xgold_gameover",
+                                                         "reward_show_xgold_gameover", "ads_completed"}));
+
+    Leave();
+    EXPECT_EQ(SavedString("Gold"), "240");
+    EXPECT_EQ(SavedInt("Gem"), 12);
+    EXPECT_EQ(SavedInt("w_i"), 1);
+    EXPECT_EQ(SavedInt("w_c"), 1);
+}
+
+TEST_F(ResultScreenTest, ALossKeepsTheWaveAndPaysTheMinimumWhateverBecomesOfTheVideo)
+{
+    Start();
+    OpenAndSpin(false, 0, 0);
+    for (const auto outcome : {Platform::AdvertOutcome::Skip, Platform::AdvertOutcome::Fail}) {
+        Game().SetAdvertOutcome(outcome);
+        WatchVideo();
+        Game().Until(Video, 15);
+        EXPECT_EQ(ShownGold(), "10");
+    }
+    Leave();
+    EXPECT_EQ(Profile().Gold(), 10u);
+    EXPECT_EQ(Profile().WaveCount, 0);
+    EXPECT_EQ(Controller().State, GameState::PreBattle);
+}
+
+TEST_F(ResultScreenTest, TappingNextOverAndOverAdvancesOneWave)
+{
+    Start();
+    Game().Wait(50); // long enough for an interstitial to be due
+    OpenAndSpin(true, 40, 0);
+    Button& next = Ui().GameOverUiPanel->Find<Button>("nextBut");
+    for (int step = 0; step < 300; ++step) {
+        next.clicked();
+        Game().Step();
+    }
+    EXPECT_EQ(Profile().WaveCount, 1);
+    EXPECT_EQ(Profile().Gold(), 80u);
+}
+
+TEST_F(ResultScreenTest, TheShownRewardIsGrantedOnceWheneverTheGameEnds)
+{
+    struct Moment {
+        const char* name;
+        std::function<void()> reach;
+        int gold;
+    };
+    const Moment moments[] = {
+        {"before the screen", [] { Ui().GameOverUiPanel->HoldReward(false, 10, 0); }, 10},
+        {"during the spin", [&] { Open(false, 10, 0), Game().Wait(0.8); }, 10},
+        {"during the video", [&] { OpenAndSpin(false, 10, 0), Game().Tap(Video), Game().Wait(1); }, 20},
+        {"after the video", [&] { OpenAndSpin(false, 10, 0), WatchVideo(); }, 60},
+        {"during the hide", [&] { OpenAndSpin(false, 10, 0), Game().Tap(Next); }, 20},
+        {"after the hide", [&] { OpenAndSpin(false, 10, 0), Leave(); }, 20},
+    };
+
+    Start();
+    std::uint64_t expected = 0;
+    for (const Moment& moment : moments) {
+        for (const bool isKilled : {true, false}) {
+            moment.reach();
+            if (isKilled)
+                Game().Kill();
+            else
+                Game().Quit();
+            Start();
+            expected += moment.gold;
+            ASSERT_EQ(Profile().Gold(), expected) << moment.name << (isKilled ? ", killed" : ", quit");
+        }
+    }
+}
+
+TEST_F(ResultScreenTest, WinningTheBossWavePaysMoreStartsTheNextLevelAndAsksForARating)
+{
+    SetRemote("is_increase_boss_reward", true);
+    SetRemote("xgold_percent", "0,0,1");
+    Start();
+    GoToBossWave();
+    OpenAndSpin(true, 40, 2);
+    Leave();
+    EXPECT_EQ(SavedString("Gold"), "200");
+    EXPECT_EQ(SavedInt("Gem"), 10);
+    EXPECT_EQ(SavedInt("game_level"), 2);
+    EXPECT_EQ(SavedInt("w_i"), 0);
+    EXPECT_EQ(SavedInt("s_r_c"), 1);
+
+    Game().Until("RatePanel.LoveIt", 3);
+    Game().Tap("RatePanel.LoveIt");
+    EXPECT_THAT(Game().Platform().device.openedUrls, ElementsAre("https://store.example/pellmark"));
+    GoToBossWave();
+    EXPECT_FALSE(Profile().CheckEndWaveInLevel());
+}
+
+TEST_F(ResultScreenTest, LosingTheBossWavePaysAShareOfItsWorth)
+{
+    SetRemote("gold_bonus_percent_boss", 35);
+    Start();
+    GoToBossWave();
+    OpenAndSpin(false, 1, 0);
+    Leave();
+    EXPECT_EQ(Profile().Gold(), Manager().GetCurrentWaveTotalGold() * 35 / 100 * 2u);
+    EXPECT_EQ(Profile().GameLevel, 1);
+    EXPECT_EQ(Profile().ShowRateCount, 0);
+}
+
+TEST_F(ResultScreenTest, AHugeRewardSaturates)
+{
+    Start();
+    OpenAndSpin(true, 2'000'000'000, 0);
+    EXPECT_EQ(ShownGold(), "2147483647");
+    EXPECT_THAT(Game().Ui().overflow, testing::IsEmpty());
+}
+
+TEST_F(ResultScreenTest, MalformedReelWeightsAreLoggedAndChangeNothing)
+{
+    Start();
+    XGoldOdds odds;
+    odds.ReadWeights("5, 6 ,7,more");
+    for (const std::string text : {"", "1,2", "1,2,", "1,x,3", "1,2,3.5", "1,-2,3", "1,2,99999999999"}) {
+        odds.ReadWeights(text);
+        EXPECT_THAT(Game().Errors(), ElementsAre("error is not valid xGoldPercentStr = " + text));
+    }
+    EXPECT_THAT((std::array{odds.X1GoldPercent, odds.X2GoldPercent, odds.X3GoldPercent}), ElementsAre(5, 6, 7));
+}
+
+} // namespace
+} // namespace Pellmark
