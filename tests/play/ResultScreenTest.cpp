@@ -5,18 +5,17 @@
 #include "shell/core/GameManager.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
-#include "support/GameTest.h"
+#include "support/PlayTest.h"
 
 namespace Pellmark {
 namespace {
 
 using testing::ElementsAre;
 
-constexpr auto Next = "GameOverUIPanel.OnNextClick";
 constexpr auto Video = "GameOverUIPanel.WatchVideo";
 
 /// Opens the result screen as a battle would, with a reel that always stops on its middle outcome.
-class ResultScreenTest : public GameTest {
+class ResultScreenTest : public PlayTest {
 protected:
     ResultScreenTest() { SetRemote("xgold_percent", "0,1,0"); }
 
@@ -31,17 +30,17 @@ protected:
     void OpenAndSpin(bool isWin, int gold, int gem)
     {
         Open(isWin, gold, gem);
-        Game().Until(Next, 3);
+        Game().Until(NextButton, 3);
     }
 
     void WatchVideo()
     {
         Game().Tap(Video);
         Game().Wait(0.5);
-        Game().Until(Next, 10);
+        Game().Until(NextButton, 10);
     }
 
-    void Leave(std::string_view button = Next)
+    void Leave(std::string_view button = NextButton)
     {
         Game().Tap(button);
         Game().WaitFor([] { return Ui().GameOverUiPanel->UiElement().IsFullyHidden(); }, 10, "the screen to close");
@@ -52,13 +51,13 @@ protected:
 
 TEST_F(ResultScreenTest, AWinIsMultipliedTripledAndGrantedWhenTheScreenCloses)
 {
-    Start();
+    StartAt({});
     Open(true, 40, 2);
     Game().Wait(0.4);
     EXPECT_EQ(ShownGold(), "40");
-    EXPECT_FALSE(Game().CanTap(Next) || Game().CanTap(Video));
+    EXPECT_FALSE(Game().CanTap(NextButton) || Game().CanTap(Video));
 
-    Game().Until(Next, 3);
+    Game().Until(NextButton, 3);
     EXPECT_EQ(ShownGold(), "80");
     WatchVideo();
     EXPECT_EQ(ShownGold(), "240");
@@ -76,12 +75,13 @@ TEST_F(ResultScreenTest, AWinIsMultipliedTripledAndGrantedWhenTheScreenCloses)
 
 TEST_F(ResultScreenTest, ALossKeepsTheWaveAndPaysTheMinimumWhateverBecomesOfTheVideo)
 {
-    Start();
+    StartAt({});
     OpenAndSpin(false, 0, 0);
     for (const auto outcome : {Platform::AdvertOutcome::Skip, Platform::AdvertOutcome::Fail}) {
         Game().SetAdvertOutcome(outcome);
         WatchVideo();
-        Game().Until(Video, 15);
+        Game().Wait(11); // until the next video has loaded
+        EXPECT_TRUE(Game().CanTap(Video));
         EXPECT_EQ(ShownGold(), "10");
     }
     Leave();
@@ -92,7 +92,7 @@ TEST_F(ResultScreenTest, ALossKeepsTheWaveAndPaysTheMinimumWhateverBecomesOfTheV
 
 TEST_F(ResultScreenTest, TappingNextOverAndOverAdvancesOneWave)
 {
-    Start();
+    StartAt({});
     Game().Wait(50); // long enough for an interstitial to be due
     OpenAndSpin(true, 40, 0);
     Button& next = Ui().GameOverUiPanel->Find<Button>("nextBut");
@@ -116,11 +116,11 @@ TEST_F(ResultScreenTest, TheShownRewardIsGrantedOnceWheneverTheGameEnds)
         {"during the spin", [&] { Open(false, 10, 0), Game().Wait(0.8); }, 10},
         {"during the video", [&] { OpenAndSpin(false, 10, 0), Game().Tap(Video), Game().Wait(1); }, 20},
         {"after the video", [&] { OpenAndSpin(false, 10, 0), WatchVideo(); }, 60},
-        {"during the hide", [&] { OpenAndSpin(false, 10, 0), Game().Tap(Next); }, 20},
+        {"during the hide", [&] { OpenAndSpin(false, 10, 0), Game().Tap(NextButton); }, 20},
         {"after the hide", [&] { OpenAndSpin(false, 10, 0), Leave(); }, 20},
     };
 
-    Start();
+    StartAt({});
     std::uint64_t expected = 0;
     for (const Moment& moment : moments) {
         for (const bool isKilled : {true, false}) {
@@ -140,7 +140,7 @@ TEST_F(ResultScreenTest, WinningTheBossWavePaysMoreStartsTheNextLevelAndAsksForA
 {
     SetRemote("is_increase_boss_reward", true);
     SetRemote("xgold_percent", "0,0,1");
-    Start();
+    StartAt({});
     GoToBossWave();
     OpenAndSpin(true, 40, 2);
     Leave();
@@ -160,7 +160,7 @@ TEST_F(ResultScreenTest, WinningTheBossWavePaysMoreStartsTheNextLevelAndAsksForA
 TEST_F(ResultScreenTest, LosingTheBossWavePaysAShareOfItsWorth)
 {
     SetRemote("gold_bonus_percent_boss", 35);
-    Start();
+    StartAt({});
     GoToBossWave();
     OpenAndSpin(false, 1, 0);
     Leave();
@@ -171,7 +171,7 @@ TEST_F(ResultScreenTest, LosingTheBossWavePaysAShareOfItsWorth)
 
 TEST_F(ResultScreenTest, AHugeRewardSaturates)
 {
-    Start();
+    StartAt({});
     OpenAndSpin(true, 2'000'000'000, 0);
     EXPECT_EQ(ShownGold(), "2147483647");
     EXPECT_THAT(Game().Ui().overflow, testing::IsEmpty());
@@ -179,7 +179,7 @@ TEST_F(ResultScreenTest, AHugeRewardSaturates)
 
 TEST_F(ResultScreenTest, MalformedReelWeightsAreLoggedAndChangeNothing)
 {
-    Start();
+    StartAt({});
     XGoldOdds odds;
     odds.ReadWeights("5, 6 ,7,more");
     for (const std::string text : {"", "1,2", "1,2,", "1,x,3", "1,2,3.5", "1,-2,3", "1,2,99999999999"}) {

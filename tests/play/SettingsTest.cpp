@@ -1,18 +1,18 @@
 #include "services/consent/CountryCodeCategory.h"
 #include "shell/audio/SoundController.h"
 #include "shell/profile/PlayerProfile.h"
-#include "support/GameTest.h"
+#include "support/PlayTest.h"
 
 namespace Pellmark {
 namespace {
 
 using testing::ElementsAre;
 
-class SettingsTest : public GameTest {
+class SettingsTest : public PlayTest {
 protected:
     void StartAtWave(int waveCount)
     {
-        SetPref("w_c", waveCount);
+        SetProgress({.waves = waveCount});
         Start();
     }
 

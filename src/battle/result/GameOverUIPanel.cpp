@@ -98,7 +98,7 @@ void GameOverUIPanel::ShowOutcome()
 {
     barSpinImg.SetColor(IsWin ? ColorUtils::BarSpinWin : ColorUtils::BarSpinLose);
     nextTxt.SetKey(IsWin ? "T_Next" : "T_Retry");
-    nextIcon.SetSprite(IsWin ? "icons/play" : "icons/retry");
+    nextIcon.SetSprite(IsWin ? "icons/arrow_right" : "icons/retry");
     xGoldBonus.SetColorGameOver(IsWin);
     SetActiveWinFx(IsWin);
     if (IsWin) {
