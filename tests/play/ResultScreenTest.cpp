@@ -169,6 +169,25 @@ TEST_F(ResultScreenTest, LosingTheBossWavePaysAShareOfItsWorth)
     EXPECT_EQ(Profile().ShowRateCount, 0);
 }
 
+TEST_F(ResultScreenTest, OtherBattlesPayTheirMinimumAndLeaveTheCampaignAlone)
+{
+    StartAt({});
+    Battle().battleType = BattleType::SuperBoss;
+    OpenAndSpin(true, 0, 0);
+    Leave();
+    EXPECT_EQ(Profile().Gold(), 100u);
+
+    Battle().battleType = BattleType::Pvp;
+    Open(false, 0, 0);
+    Game().Wait(3);
+    EXPECT_FALSE(Game().CanTap(NextButton) || Game().CanTap(Video));
+    Leave("GameOverUIPanel.ShopClick");
+    EXPECT_EQ(Profile().Gold(), 105u);
+    EXPECT_EQ(Profile().WaveCount, 0);
+    EXPECT_EQ(Controller().State, GameState::PreBattle);
+    EXPECT_THAT(TakeEventNames(), testing::IsSupersetOf({"finish_super_boss", "finish_pvp"}));
+}
+
 TEST_F(ResultScreenTest, AHugeRewardSaturates)
 {
     StartAt({});
