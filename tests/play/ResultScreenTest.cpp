@@ -73,14 +73,13 @@ TEST_F(ResultScreenTest, AWinIsMultipliedTripledAndGrantedWhenTheScreenCloses)
     EXPECT_EQ(SavedInt("w_c"), 1);
 }
 
-TEST_F(ResultScreenTest, ALossKeepsTheWaveAndPaysTheMinimumWhateverBecomesOfTheVideo)
+TEST_F(ResultScreenTest, ALossKeepsTheWaveAndASkippedOrMissingVideoAddsNothing)
 {
     StartAt({});
     OpenAndSpin(false, 0, 0);
-    for (const auto outcome : {Platform::AdvertOutcome::Skip, Platform::AdvertOutcome::Fail}) {
+    for (const auto outcome : {Platform::AdvertOutcome::Skip, Platform::AdvertOutcome::None}) {
         Game().SetAdvertOutcome(outcome);
         WatchVideo();
-        Game().Wait(11); // until the next video has loaded
         EXPECT_TRUE(Game().CanTap(Video));
         EXPECT_EQ(ShownGold(), "10");
     }
