@@ -129,7 +129,8 @@ TEST_F(SettingsTest, ConsentFollowsTheServiceAndThenTheRegion)
 
 TEST(CountryCodeCategoryTest, FindsTheContinentOfACodeInEitherCase)
 {
-    const Json json = Json::Object({{"asia", Json::Object({{"tw", "Taiwan"}})}, {"europe", Json::Object({{"fr", "France"}})}});
+    const Json json =
+        Json::Object({{"asia", Json::Object({{"tw", "Taiwan"}})}, {"europe", Json::Object({{"fr", "France"}})}});
     CountryCodeCategory countries;
     countries.GenerateFromJson(&json);
     EXPECT_EQ(countries.GetContinentOfCountryCode("FR"), "europe");

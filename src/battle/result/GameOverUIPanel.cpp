@@ -34,7 +34,8 @@ constexpr XGoldType VideoXGoldType = XGoldType::X3;
 } // namespace
 
 GameOverUIPanel::GameOverUIPanel(Entity& entity)
-    : BaseUI(entity), banner(Mount<ResultBanner>("ResultBanner")), xGoldBonus(Mount<XGoldBonus>("XGoldBonus")), confetti(MountAll<ConfettiBurst>("confetti"))
+    : BaseUI(entity), banner(Mount<ResultBanner>("ResultBanner")), xGoldBonus(Mount<XGoldBonus>("XGoldBonus")),
+      confetti(MountAll<ConfettiBurst>("confetti"))
 {
     xGoldBonus.OnSpinFinised.Add(this, &GameOverUIPanel::OnSpinFinished);
     OnClick("WatchVideo", this, &GameOverUIPanel::WatchVideo);
