@@ -1,4 +1,5 @@
 #include "app/BattleAssembly.h"
+#include "app/HomeScene.h"
 #include "battle/map/MapController.h"
 #include "battle/units/Combat.h"
 #include "engine/render/ModelRenderer.h"
@@ -15,9 +16,6 @@
 namespace Pellmark {
 
 namespace {
-
-/// The home scene stands well out of the battle camera's sight.
-const Vec3 HomeOrigin{200, 0, 0};
 
 const Vec3 GroundSize{24, 1, 28};
 const Vec3 BackWallSize{24, 8, 1};

@@ -2,6 +2,7 @@
 
 #include "app/BattleAssembly.h"
 #include "app/GameplayUi.h"
+#include "app/HomeScene.h"
 #include "framework/pool/FastPoolManager.h"
 #include "shell/core/GameController.h"
 #include "shell/core/GameManager.h"
@@ -28,6 +29,7 @@ void Build(const GameTables& tables)
     Entity::Create("GameManager").Add<GameManager>(tables, MakePooler(tables));
     Entity::Create("GameController").Add<GameController>();
     BuildCameraRig();
+    BuildHomeScene();
     BuildGameplayUi();
     DefineMapScenes(tables);
 }

@@ -17,6 +17,7 @@
 #include "shell/home/MainLeftUIPanel.h"
 #include "shell/home/MainRightUIPanel.h"
 #include "shell/home/MainUIPanel.h"
+#include "shell/homescene/HomeSoldierInfoPanel.h"
 #include "shell/settings/SettingUIPanel.h"
 #include "shell/ui/UIMainManager.h"
 
@@ -40,6 +41,7 @@ void BuildGameplayUi()
     // From back to front; a pop-up also comes to the front whenever it is shown.
 
     // The home screen
+    Make(panels.homeSoldierInfoPanel, canvas);
     Make(panels.MainLeftPanel, canvas);
     Make(panels.MainRightPanel, canvas);
     Make(panels.mainUIPanel, canvas);

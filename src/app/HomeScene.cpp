@@ -1,5 +1,6 @@
 #include "app/HomeScene.h"
 
+#include "engine/assets/Json.h"
 #include "engine/render/ModelRenderer.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/homescene/HomeCastle.h"
@@ -52,11 +53,12 @@ HomeCastle& BuildCastle(Entity& home, const Json& place, const Json& rampart)
 
 } // namespace
 
-void BuildHomeScene(const Json& places, Vec3 origin)
+void BuildHomeScene()
 {
+    const Json places = Json::Load("data/places.json");
     const Json layout = places["home"];
     Entity& home = Entity::Create("Home");
-    home.SetPosition(origin);
+    home.SetPosition(HomeOrigin);
 
     Entity& environment = home.CreateChild("HomeEnvironment");
     environment.Add<ModelRenderer>("maps/home");

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "engine/assets/Json.h"
+#include "engine/core/Math.h"
 #include "shell/core/Prelude.h"
 
 namespace Pellmark {
 
-/// Builds the courtyard round `origin`, as data/places.json lays it out.
-void BuildHomeScene(const Json& places, Vec3 origin);
+/// The home scene stands well out of the battle camera's sight.
+inline const Vec3 HomeOrigin{200, 0, 0};
+
+/// Builds the courtyard as data/places.json lays it out.
+void BuildHomeScene();
 
 } // namespace Pellmark

@@ -63,7 +63,8 @@ protected:
 
     static void OfferGiants(int count, bool fromDailyReward = false)
     {
-        Ui().upgradeTroopSummonPanel->SetInfo(SoliderUpgradeInfo::Of(SoldierType::Giant), count, false, fromDailyReward);
+        Ui().upgradeTroopSummonPanel->SetInfo(SoliderUpgradeInfo::Of(SoldierType::Giant), count, false,
+                                              fromDailyReward);
     }
 };
 

@@ -18,8 +18,8 @@ constexpr double LongestBattle = 180;
 constexpr int MostDismissRounds = 200;
 
 /// How the handlers that turn a pop-up down are named, the most harmless first.
-constexpr std::array Dismissals{"Close",       "NoThank", "Later",    "Skip",  "Cancel",
-                                "ClaimNormal", "Claim",   "Continue", ".Click"};
+constexpr std::array Dismissals{"Close",  "NoThank",     "Nothank", "Later",    "Skip",
+                                "Cancel", "ClaimNormal", "Claim",   "Continue", ".Click"};
 
 /// Hears who won.
 struct Referee : Tracked {

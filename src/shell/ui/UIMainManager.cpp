@@ -11,6 +11,7 @@
 #include "shell/home/MainLeftUIPanel.h"
 #include "shell/home/MainRightUIPanel.h"
 #include "shell/home/MainUIPanel.h"
+#include "shell/homescene/HomeSoldierInfoPanel.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/settings/Setting.h"
 #include "shell/ui/BaseUI.h"
@@ -53,9 +54,11 @@ void UIMainManager::OnRemoteConfigFetched()
 void UIMainManager::SetHomeUI()
 {
     mainUIPanel->StartInfo();
+    homeSoldierInfoPanel->UiElement().ShowInstantly();
     MainLeftPanel->SetInfo();
     MainRightPanel->Show();
     MainBottomUiPanel->SetInfoUpgradeBut();
+    homeSoldierInfoPanel->DoPendingAction();
     EventManager::Instance().Raise(StartInfoEvent{});
 }
 
@@ -78,6 +81,7 @@ void UIMainManager::LeaveHomeView()
     MainRightPanel->Hide();
     MainBottomUiPanel->Hide();
     InBattleBottomUiPanel->SetInfo();
+    homeSoldierInfoPanel->UiElement().HideInstantly();
 
     LuckyBar& luckyBar = MainBottomUiPanel->luckyBar;
     // After a quick Retry the meter is already running again, and stays.
