@@ -1,6 +1,5 @@
 #include "shell/ui/TextFly.h"
 
-#include "engine/ui/Text.h"
 #include "shell/core/GameManager.h"
 #include "shell/pool/ObjectPooler.h"
 
@@ -8,21 +7,12 @@ namespace Pellmark {
 
 Prefab TextFly::MakePrefab()
 {
-    return {"TextFly", [](Entity& entity) { entity.Add<TextFly>(); }};
+    return {"TextFly", [](Entity& entity) { Widget& root = entity.Add<Widget>(); root.SetScopeName("TextFly"); SpawnLayout("effects/TextFly", root); entity.Add<TextFly>(); }};
 }
 
 TextFly& TextFly::Instantiate(Vec2 position, UiParent parent)
 {
-    TextFly& text = *Manager().Pooler->InstantiateTextFly(position, parent.entity).Find<TextFly>();
-    text.rect.SetPosition(position);
-    return text;
-}
-
-TextFly::TextFly(Entity& entity)
-    : Component(entity), rect(entity.Add<Widget>()),
-      flyTxt(*SpawnLayout("effects/TextFly", rect).GetEntity().Find<Text>())
-{
-    rect.SetScopeName("TextFly");
+    return *Manager().Pooler->InstantiateTextFly(position, parent.entity).Find<TextFly>();
 }
 
 void TextFly::SetInfo(std::string_view key, float fontSize)

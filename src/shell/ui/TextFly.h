@@ -1,21 +1,18 @@
 #pragma once
 
+#include "engine/ui/Text.h"
 #include "engine/ui/View.h"
 #include "framework/pool/Prefab.h"
 #include "shell/core/Prelude.h"
 
 #include <string_view>
 
-namespace Vantor::Engine {
-class Text;
-}
-
 namespace Pellmark {
 
 /// A pooled notice that rises from where it was put, and then goes back to its pool.
 ///
 ///     TextFly::Instantiate(button.Position(), *button.Parent()).SetInfo("T_NotEnoughCoin");
-class TextFly : public Component {
+class TextFly : public View {
 public:
     static constexpr float DefaultFontSize = 30;
 
@@ -23,7 +20,7 @@ public:
     /// `position` is measured from the parent's centre.
     static TextFly& Instantiate(Vec2 position, UiParent parent);
 
-    explicit TextFly(Entity& entity);
+    using View::View;
 
     void SetInfo(std::string_view key, float fontSize = DefaultFontSize);
     /// This form takes the words themselves.
@@ -32,8 +29,8 @@ public:
 private:
     void Rise(float fontSize, float height, float duration);
 
-    Widget& rect;
-    Text& flyTxt;
+    Widget& rect = Root();
+    Text& flyTxt = Find<Text>("flyTxt");
 };
 
 } // namespace Pellmark
