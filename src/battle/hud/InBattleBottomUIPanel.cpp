@@ -91,7 +91,7 @@ void InBattleBottomUIPanel::ArrangeCards(int count)
     const int rows = count > MostCardsInRow ? 2 : 1;
     const int columns = std::max(1, (count + rows - 1) / rows);
     contentTrans.SetColumns(columns);
-    const Vec2 room = (contentTrans.Size() + CardGap) / Vec2(columns, rows) - CardGap;
+    const Vec2 room = (cardRoom.Size() + CardGap) / Vec2(columns, rows) - CardGap;
     for (InBattleSoldierUIItem* card : soldierItemList)
         card->FitInto(room);
 }

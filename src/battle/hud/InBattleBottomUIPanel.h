@@ -44,6 +44,7 @@ private:
     void ArrangeCards(int count);
 
     Widget& bottomGroupTrans = Find("bottomGroupTrans");
+    Widget& cardRoom = Find("cardRoom");
     Grid& contentTrans = Find<Grid>("contentTrans");
     std::vector<InBattleSoldierUIItem*> soldierItemList;
 };

@@ -19,13 +19,13 @@ Verdict VerdictOf(LuckyType luckyType)
     case LuckyType::Perfect:
         return {"T_Bar_1", Color::Rgb(0xFFD43B)};
     case LuckyType::Terrible:
-        return {"T_Bar_3", Color::Rgb(0xB9C4E6)};
+        return {"T_Bar_3", Color::Rgb(0xA9D4FF)};
     default:
         return {"T_Bar_2", Color::Rgb(0x9BF05A)};
     }
 }
 
-constexpr UIParticles::Burst Sparkles{.speed = {1500, 800}, .lifetime = 0.8f, .shrinks = true};
+constexpr UIParticles::Burst Sparkles{.speed = {1900, 1100}, .lifetime = 0.8f, .shrinks = true};
 
 } // namespace
 
