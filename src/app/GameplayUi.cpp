@@ -45,11 +45,12 @@ void BuildGameplayUi()
     Make(panels.MainLeftPanel, canvas);
     Make(panels.MainRightPanel, canvas);
     Make(panels.mainUIPanel, canvas);
+    // Behind the lucky meter, which lingers as a battle begins.
+    Make(panels.InBattleBottomUiPanel, canvas);
     Make(panels.MainBottomUiPanel, canvas);
     Make(panels.buyCardUIPanel, canvas);
 
     // Battles
-    Make(panels.InBattleBottomUiPanel, canvas);
     Make(panels.textUIPanel, canvas);
     Make(panels.GameOverUiPanel, canvas);
 

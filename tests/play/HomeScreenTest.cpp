@@ -130,7 +130,8 @@ TEST_F(HomeScreenTest, TheWaveBarFollowsTheLevel)
 TEST_F(HomeScreenTest, TheVerdictIsThatOfTheZoneWhereTheArrowStops)
 {
     StartAt({.waves = 2});
-    const std::tuple<float, float, const char*> zones[] = {{0, 30, "PERFECT!"}, {80, 150, "GREAT!"}, {200, 300, "TERRIBLE!"}};
+    const std::tuple<float, float, const char*> zones[] = {
+        {0, 30, "PERFECT!"}, {80, 150, "GREAT!"}, {200, 300, "TERRIBLE!"}};
     for (const auto& [from, to, verdict] : zones) {
         const auto isInZone = [from = from, to = to] {
             const float distance = std::abs(Arrow().Root().Position().x);

@@ -1,6 +1,8 @@
 #include "battle/controller/BattleController.h"
+#include "battle/units/Soldier.h"
 #include "engine/scene/Scenes.h"
 #include "shell/core/GameManager.h"
+#include "shell/profile/PlayerPrefParameter.h"
 #include "shell/profile/PlayerProfile.h"
 #include "support/PlayTest.h"
 
@@ -13,7 +15,7 @@ using testing::IsEmpty;
 /// A player who starts with nothing, and only ever taps.
 class MainRoadTest : public PlayTest {
 protected:
-    void SetUp() override { SetPref("f_t_w", 9999); }
+    void SetUp() override { SetPref(PlayerPrefParameter::FINISHED_TUT_WAVE_INDEX, 9999); }
 
     void BuyCard()
     {
@@ -104,6 +106,28 @@ TEST_F(MainRoadTest, LeadsFromAnEmptySaveOntoTheSecondMapAndSurvivesARestart)
 
     PlayRound();
     EXPECT_THAT(Game().Ui().overflow, IsEmpty());
+}
+
+TEST_F(MainRoadTest, TheSameSeedGivesTheSameBattleTwice)
+{
+    const auto fight = [this] {
+        StartAt({.waves = 3, .army = {{SoldierType::Swordman, 5}, {SoldierType::Archer, 3}}});
+        BeginBattle();
+        DeployAll();
+        std::vector<float> trace;
+        for (int second = 0; second < 15; ++second) {
+            Game().Wait(1);
+            for (const auto* side : {&Battle().Allies(), &Battle().Enemies()}) {
+                for (const Soldier* soldier : *side)
+                    trace.insert(trace.end(), {soldier->GetEntity().Position().x, soldier->GetEntity().Position().z});
+            }
+        }
+        Game().Kill();
+        return trace;
+    };
+    const std::vector<float> first = fight();
+    EXPECT_GT(first.size(), 100u);
+    EXPECT_EQ(fight(), first);
 }
 
 } // namespace

@@ -7,7 +7,12 @@ namespace Pellmark {
 
 Prefab TextFly::MakePrefab()
 {
-    return {"TextFly", [](Entity& entity) { Widget& root = entity.Add<Widget>(); root.SetScopeName("TextFly"); SpawnLayout("effects/TextFly", root); entity.Add<TextFly>(); }};
+    return {"TextFly", [](Entity& entity) {
+                Widget& root = entity.Add<Widget>();
+                root.SetScopeName("TextFly");
+                SpawnLayout("effects/TextFly", root);
+                entity.Add<TextFly>();
+            }};
 }
 
 TextFly& TextFly::Instantiate(Vec2 position, UiParent parent)
