@@ -9,6 +9,9 @@
 #include "progression/reveal/RewardSoliderPanel.h"
 #include "progression/reveal/UnlockNewSoliderPanel.h"
 #include "progression/reveal/UpgradeTroopSummonPanel.h"
+#include "progression/talents/RerollPanel.h"
+#include "progression/talents/Talent2Panel.h"
+#include "progression/talents/TalentPanel.h"
 #include "services/ads/AdsPanelUI.h"
 #include "services/consent/ConsentUIPanel.h"
 #include "services/rate/RatePanel.h"
@@ -61,6 +64,9 @@ void BuildGameplayUi()
     Make(panels.upgradeTroopSummonPanel, canvas);
 
     // Talents
+    Make(panels.talentPanel, canvas);
+    Make(panels.talent2Panel, canvas);
+    Make(panels.rerollPanel, canvas);
 
     // Upgrade, trade and summon offers
 

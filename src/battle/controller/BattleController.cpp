@@ -10,6 +10,7 @@
 #include "shell/core/GameManager.h"
 #include "shell/data/GameConfiguration.h"
 #include "shell/profile/PlayerProfile.h"
+#include "progression/talents/Talent2Controller.h"
 
 #include <algorithm>
 
@@ -83,7 +84,10 @@ bool BattleController::BossAliveInWave() const
 
 float BattleController::CalculateAllyCastleHp() const
 {
-    return GameConfiguration::GetCastleHp(Profile().AllyCastleLevel);
+    const float hp = GameConfiguration::GetCastleHp(Profile().AllyCastleLevel);
+    if (!Talents().CheckUnlockTalentItem(TalentType::IncreaseHPCastle))
+        return hp;
+    return hp + hp * static_cast<float>(Talents().GetTalentBoostPercent(SoldierType::None, TalentIndex::DamageAttack)) / 100;
 }
 
 int BattleController::CalculateSoldierCount(std::span<const SoldierInfo> soldiers)

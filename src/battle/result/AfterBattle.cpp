@@ -6,6 +6,8 @@
 #include "economy/battlechest/BattleChestController.h"
 #include "economy/battlechest/BattleChestProfile.h"
 #include "engine/core/Log.h"
+#include "progression/talents/Talent2Controller.h"
+#include "progression/talents/TalentPanel.h"
 #include "services/rate/RatePanel.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/core/GameController.h"
@@ -132,13 +134,14 @@ void RunPostBattleChecks(bool isWin)
 
     CheckBattleChest();
 
-    // The talents' unlock
+    if (Remote().IsTalentView && Talents().CheckUnlockTalent())
+        Ui().talentPanel->SetVideoButAvaiable();
 
     // The video upgrade
 
     // The fly chest
 
-    // The next talent
+    Talents().CheckUnlockTalentItem();
 
     // The super boss
 }

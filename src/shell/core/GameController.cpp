@@ -4,6 +4,7 @@
 #include "economy/battlechest/BattleChestController.h"
 #include "engine/scene/Entity.h"
 #include "progression/reveal/UnlockNewSoliderPanel.h"
+#include "progression/talents/Talent2Controller.h"
 #include "shell/core/BaseModuleController.h"
 #include "shell/core/GameEvents.h"
 #include "shell/core/GameManager.h"
@@ -33,6 +34,7 @@ void GameController::Init()
 {
     battleChestController = Build<BattleChestController>();
     battleController = Build<BattleController>();
+    TalentTotalController = Build<Talent2Controller>();
 }
 
 void GameController::OnStart()

@@ -1,4 +1,5 @@
 #include "economy/battlechest/BattleChestData.h"
+#include "progression/talents/TalentData.h"
 #include "shell/core/GameManager.h"
 #include "shell/data/DataCollection.h"
 #include "shell/data/GameConfiguration.h"
@@ -26,6 +27,9 @@ GameTables GameTables::Load()
     Read(tables.spriteCollection, "data/sprites.json");
     Read(tables.textCollection, "data/soldier_texts.json");
     Read(tables.soliderUnlockData, "data/unlocks.json");
+    tables.talentInfoData = std::make_shared<TalentInfoData>(
+        TalentInfoData::FromJson(Json::Load("data/talents.json"), tables.GameConfig->LevelUnlockTalent));
+    Read(tables.talent2InfoData, "data/soldier_talents.json");
     Read(tables.BattleChestSession1, "data/battle_chest/wins_first_season.json");
     Read(tables.BattleChestSessionN, "data/battle_chest/wins_later_seasons.json");
     Read(tables.BattleChestData2Session1, "data/battle_chest/kills_first_season.json");

@@ -4,6 +4,8 @@
 
 namespace Pellmark {
 
+class Talent;
+
 /// The home screen's right column of feature buttons.
 class MainRightUIPanel : public BaseUI {
 public:
@@ -15,8 +17,11 @@ public:
     Widget& column = Find("column");
 
 private:
+    void OnInAnimationStart() override;
+
     Widget& freeUpgradeBut = Find("freeUpgradeBut");
     Text& upgradeTpoopCountdownTxt = Find<Text>("upgradeTpoopCountdownTxt");
+    Talent& talentBut;
 };
 
 } // namespace Pellmark

@@ -24,12 +24,15 @@ Json Troops::ToJson() const
 Reward Reward::FromJson(const Json& json)
 {
     return {json["Gold"].Get<std::uint64_t>(), json["Gem"].GetInRange(0, Saved::MaxInt),
-            json["Troops"].Get<std::vector<Troops>>()};
+            json["Troops"].Get<std::vector<Troops>>(), json.GetOr("Talents", TalentReward{})};
 }
 
 Json Reward::ToJson() const
 {
-    return Json::Object({{"Gold", gold}, {"Gem", gem}, {"Troops", troops}});
+    std::vector<Json::Member> members{{"Gold", gold}, {"Gem", gem}, {"Troops", troops}};
+    if (!talents.IsEmpty())
+        members.emplace_back("Talents", talents);
+    return Json::Object(members);
 }
 
 void PendingReward::Owe(Reward owed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/talents/TalentReward.h"
 #include "shell/data/SoldierType.h"
 #include "shell/profile/BaseModuleProfile.h"
 
@@ -26,6 +27,7 @@ struct Reward {
     std::uint64_t gold = 0;
     int gem = 0;
     std::vector<Troops> troops;
+    TalentReward talents;
 
     static Reward FromJson(const Json& json);
     Json ToJson() const;
@@ -46,7 +48,10 @@ public:
     void Settle() { reward = {}; }
 
     const Reward& Owed() const { return reward; }
-    bool IsOwed() const { return reward.gold > 0 || reward.gem > 0 || !reward.troops.empty(); }
+    bool IsOwed() const
+    {
+        return reward.gold > 0 || reward.gem > 0 || !reward.troops.empty() || !reward.talents.IsEmpty();
+    }
 
 private:
     Reward reward;

@@ -46,6 +46,15 @@ inline constexpr Key VIDEO_SOLIDER_CARD = "v_s_c";
 inline constexpr Key UNLOCKED_ARMY_DATA = "u_a_d";
 
 // Talents
+inline constexpr Key IS_UNLOCK_TALENT = "i_u_talent";
+inline constexpr Key TALENT_OPEN_FIRST = "talent_o_f";
+inline constexpr Key TALENT_UNLOCK_LIST = "talent_u_list";
+inline constexpr Key TALENT_UNLOCK_INFO = "talent_u_info";
+inline constexpr Key TALENT_INFO_LIST = "talent_i_list";
+inline constexpr Key TALENT_VIDEO_COUNTDOWN = "talent_v_c_d";
+inline constexpr Key TALENT_UPGRADE_COUNT = "talent_u_c";
+inline constexpr Key TALENT_UPGRADE_PRICE = "talent_u_P";
+inline constexpr Key SOLIDER_TALENT_INFO = "solider_t_i";
 
 // Upgrade, trade and summon offers
 

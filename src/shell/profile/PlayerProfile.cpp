@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "framework/utils/Saturating.h"
 #include "progression/recruit/DataRandomizeProfile.h"
+#include "progression/talents/TalentProfile.h"
 #include "shell/core/GameManager.h"
 #include "shell/data/GameConfiguration.h"
 #include "shell/data/SoliderUnlockData.h"
@@ -71,6 +72,7 @@ void PlayerProfile::Grant(const Reward& reward)
         AddGem(reward.gem);
     for (const Troops& troops : reward.troops)
         GrantSoldier(troops.type, troops.count);
+    talentProfile->Grant(reward.talents);
 }
 
 int PlayerProfile::LevelOf(SoldierType type) const
@@ -191,12 +193,12 @@ void PlayerProfile::AddBuyArmyCount(int value)
 
 void PlayerProfile::CalculateArmyPrice()
 {
-    CurrentArmyPrice = Config().GetBuyArmyPrice(BuyArmyCount);
+    CurrentArmyPrice = talentProfile->ReducePrice(Config().GetBuyArmyPrice(BuyArmyCount));
 }
 
 void PlayerProfile::CalculateUpgradePrice()
 {
-    CurrentUpgradePrice = Config().GetUpgradePrice(BuySlotCount);
+    CurrentUpgradePrice = talentProfile->ReducePrice(Config().GetUpgradePrice(BuySlotCount));
 }
 
 bool PlayerProfile::CanUpgradeSoldierAndCastle() const

@@ -8,14 +8,13 @@
 #include "platform/Services.h"
 #include "progression/recruit/CardRewardProfile.h"
 #include "progression/recruit/DataRandomizeProfile.h"
+#include "progression/talents/TalentProfile.h"
 #include "services/userclass/UserClassificationProfile.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PendingRewards.h"
 #include "shell/profile/PlayerPrefParameter.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/profile/Saved.h"
-
-#include <charconv>
 
 namespace Pellmark {
 
@@ -26,19 +25,6 @@ namespace {
 int Now()
 {
     return SaturatingCast<int>(TimeUtils::NowInSeconds());
-}
-
-std::uint64_t LoadGold()
-{
-    const std::string digits = Saved::Text(GOLD, "0");
-    const char* const end = digits.data() + digits.size();
-    std::uint64_t gold = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), end, gold);
-    if (error == std::errc() && stop == end)
-        return gold;
-    Saved::ReportDamage(GOLD, "expected the digits of an amount");
-    const bool isTooLarge = error == std::errc::result_out_of_range && stop == end;
-    return isTooLarge ? std::numeric_limits<std::uint64_t>::max() : 0;
 }
 
 } // namespace
@@ -52,6 +38,7 @@ T* PlayerProfile::Build(Args... args)
 PlayerProfile::PlayerProfile()
 {
     cardRewardProfile = Build<CardRewardProfile>();
+    talentProfile = Build<TalentProfile>();
     UserClassifyProfle = Build<UserClassificationProfile>(Remote().IsUserClassifyApplied, Remote().EvaluationBlockTime,
                                                           Remote().RequiredVideoAdsPerBlock);
     RandomProfile = Build<DataRandomizeProfile>();
@@ -69,6 +56,7 @@ void PlayerProfile::Load()
 
     Log::Info("Load saving player data");
     cardRewardProfile->Load();
+    talentProfile->Load();
 
     LoadOwnKeys();
 
@@ -84,6 +72,7 @@ void PlayerProfile::Save()
 {
     Log::Info("______Start saving player data");
     cardRewardProfile->Save();
+    talentProfile->Save();
     UserClassifyProfle->Save();
     RandomProfile->Save();
     BattleChestTotal->Save();
@@ -99,7 +88,7 @@ void PlayerProfile::LoadOwnKeys()
     AllyCastleLevel = Saved::Int(ALLY_CASTLE_LEVEL, 1, 1, SoldierInfo::MaxLevel);
     ShowRateCount = Saved::Int(SHOW_RATE_COUNT);
     IsRate = Saved::Flag(IS_RATE);
-    gold = LoadGold();
+    gold = Saved::Amount(GOLD);
     RaiseGoldEvent();
     GameLevel = Saved::Int(GAMELEVEL, 1, 1, MaxGameLevel);
     WaveIndex = Saved::Int(WAVE_INDEX);

@@ -5,6 +5,7 @@
 #include "platform/Preferences.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Pellmark::Saved {
 
@@ -54,6 +55,19 @@ std::string Text(std::string_view key, std::string_view fallback)
     return Holds(key, PreferenceType::String) ? Preferences().GetString(key) : std::string(fallback);
 }
 
+std::uint64_t Amount(std::string_view key, std::uint64_t fallback)
+{
+    const std::string digits = Text(key, std::to_string(fallback));
+    const char* const end = digits.data() + digits.size();
+    std::uint64_t amount = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), end, amount);
+    if (error == std::errc() && stop == end)
+        return amount;
+    ReportDamage(key, "expected the digits of an amount");
+    const bool isTooLarge = error == std::errc::result_out_of_range && stop == end;
+    return isTooLarge ? std::numeric_limits<std::uint64_t>::max() : fallback;
+}
+
 int Choice(std::string_view key, int fallback, int count)
 {
     if (!Holds(key, PreferenceType::Int))
@@ -81,6 +95,14 @@ bool Attempt(std::string_view key, const std::function<void()>& read)
         ReportDamage(key, error.what());
         return false;
     }
+}
+
+int Clamped(std::string_view key, const Json& number, int min, int max)
+{
+    const auto stored = number.Get<std::int64_t>();
+    if (stored < min || stored > max)
+        ReportDamage(key, "a level or count is out of range");
+    return static_cast<int>(std::clamp<std::int64_t>(stored, min, max));
 }
 
 void ReportDamage(std::string_view key, std::string_view problem)

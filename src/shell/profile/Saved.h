@@ -21,6 +21,8 @@ bool Flag(std::string_view key, bool fallback = false);
 /// Whole seconds since the epoch; 0 when none was stored.
 int TimeStamp(std::string_view key);
 std::string Text(std::string_view key, std::string_view fallback = "");
+/// An amount of gold, stored as its decimal digits.
+std::uint64_t Amount(std::string_view key, std::uint64_t fallback = 0);
 
 /// `count` is the number of members, which start at 0.
 int Choice(std::string_view key, int fallback, int count);
@@ -36,6 +38,9 @@ bool ReadJson(std::string_view key, const std::function<void(const Json&)>& read
 
 /// Runs one step of reading a key, such as one item of its list. False when it fails.
 bool Attempt(std::string_view key, const std::function<void()>& read);
+
+/// A whole number inside the key's JSON, brought into range.
+int Clamped(std::string_view key, const Json& number, int min, int max);
 
 template <class T>
 T Record(std::string_view key, T fallback = {})

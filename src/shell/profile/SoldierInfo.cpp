@@ -20,14 +20,6 @@ SoldierRoster NewRoster()
     return roster;
 }
 
-int Clamped(const Json& number, int min, int max)
-{
-    const auto stored = number.Get<std::int64_t>();
-    if (stored < min || stored > max)
-        Saved::ReportDamage(Key, "a level or count is out of range");
-    return static_cast<int>(std::clamp<std::int64_t>(stored, min, max));
-}
-
 } // namespace
 
 SoldierInfo SoldierInfo::FromJson(const Json& json)
@@ -52,8 +44,9 @@ SoldierRoster LoadRoster()
             Saved::Attempt(Key, [&] {
                 SoldierInfo& info = roster[entry["Type"].Get<SoldierType>()];
                 Saved::Attempt(Key, [&] { entry.Read("IsUnlocked", info.IsUnlocked); });
-                Saved::Attempt(Key, [&] { info.Level = Clamped(entry["Level"], 1, SoldierInfo::MaxLevel); });
-                info.Count = Clamped(entry["Count"], 0, SoldierInfo::MaxCount);
+                Saved::Attempt(Key,
+                               [&] { info.Level = Saved::Clamped(Key, entry["Level"], 1, SoldierInfo::MaxLevel); });
+                info.Count = Saved::Clamped(Key, entry["Count"], 0, SoldierInfo::MaxCount);
             });
         }
         if (entries.size() != roster.size())

@@ -5,6 +5,7 @@
 #include "battle/hud/TextUIPanel.h"
 #include "battle/result/GameOverUIPanel.h"
 #include "progression/recruit/CardRewarPanel.h"
+#include "progression/talents/Talent2Panel.h"
 #include "shell/core/GameEvents.h"
 #include "shell/data/RemoteConfigManager.h"
 #include "shell/home/MainBottomUIPanel.h"
@@ -82,6 +83,7 @@ void UIMainManager::LeaveHomeView()
     MainBottomUiPanel->Hide();
     InBattleBottomUiPanel->SetInfo();
     homeSoldierInfoPanel->UiElement().HideInstantly();
+    talent2Panel->IsInBattle = true;
 
     LuckyBar& luckyBar = MainBottomUiPanel->luckyBar;
     // After a quick Retry the meter is already running again, and stays.
