@@ -6,11 +6,11 @@
 #include "battle/units/Soldier.h"
 #include "battle/units/SoldierPrefabs.h"
 #include "framework/utils/Saturating.h"
+#include "progression/talents/Talent2Controller.h"
 #include "shell/core/GameController.h"
 #include "shell/core/GameManager.h"
 #include "shell/data/GameConfiguration.h"
 #include "shell/profile/PlayerProfile.h"
-#include "progression/talents/Talent2Controller.h"
 
 #include <algorithm>
 
@@ -87,7 +87,8 @@ float BattleController::CalculateAllyCastleHp() const
     const float hp = GameConfiguration::GetCastleHp(Profile().AllyCastleLevel);
     if (!Talents().CheckUnlockTalentItem(TalentType::IncreaseHPCastle))
         return hp;
-    return hp + hp * static_cast<float>(Talents().GetTalentBoostPercent(SoldierType::None, TalentIndex::DamageAttack)) / 100;
+    return hp +
+           hp * static_cast<float>(Talents().GetTalentBoostPercent(SoldierType::None, TalentIndex::DamageAttack)) / 100;
 }
 
 int BattleController::CalculateSoldierCount(std::span<const SoldierInfo> soldiers)

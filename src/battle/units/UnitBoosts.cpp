@@ -1,14 +1,16 @@
 #include "battle/units/UnitBoosts.h"
 
-#include "shell/profile/PlayerProfile.h"
 #include "progression/talents/Talent2Controller.h"
+#include "shell/profile/PlayerProfile.h"
 
 namespace Pellmark {
 
 UnitBoosts UnitBoosts::For(SoldierType type)
 {
     const TalentBoost talents = Talents().GetBoost(type);
-    UnitBoosts boosts{.damage = PlusPercent(static_cast<float>(talents.damage)), .attackSpeed = PlusPercent(static_cast<float>(talents.attackSpeed)), .hp = PlusPercent(static_cast<float>(talents.hp))};
+    UnitBoosts boosts{.damage = PlusPercent(static_cast<float>(talents.damage)),
+                      .attackSpeed = PlusPercent(static_cast<float>(talents.attackSpeed)),
+                      .hp = PlusPercent(static_cast<float>(talents.hp))};
     if (Profile().IsDoubleDamage)
         boosts.damage *= 2;
     return boosts;
