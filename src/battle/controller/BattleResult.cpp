@@ -5,6 +5,7 @@
 #include "battle/map/MapController.h"
 #include "battle/result/GameOverUIPanel.h"
 #include "battle/units/Soldier.h"
+#include "economy/battlechest/BattleChestProfile.h"
 #include "framework/utils/Saturating.h"
 #include "shell/core/GameController.h"
 #include "shell/core/GameEvents.h"
@@ -12,6 +13,7 @@
 #include "shell/data/GameConfiguration.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/home/MainUIPanel.h"
+#include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {
@@ -20,6 +22,14 @@ namespace {
 
 /// Long enough for a castle to sink and its dust to settle.
 constexpr float ResultDelay = 4.1f;
+
+/// The bosses of a wave share the worth of the groups that it lists.
+int KillsPerBoss()
+{
+    const LevelData& level = Manager().levelData;
+    const int bosses = level.GetTotalEnemyCount(Profile().WaveIndex, WaveType::Boss);
+    return bosses > 0 ? level.GetTotalEnemyCount(Profile().WaveIndex, WaveType::Normal) / bosses : 0;
+}
 
 } // namespace
 
@@ -56,6 +66,7 @@ void BattleController::CountEnemyDeath(const Soldier& enemy)
     }
     std::erase(waveEnemyList, &enemy);
     Ui().mainUIPanel->SetEnemyNumber(--remainEnemyCount);
+    Profile().BattleChestTotal->AddKillEnemyNumber(IsBossWave() ? KillsPerBoss() : 1);
 }
 
 void BattleController::CountAllyDeath(const Soldier& ally)

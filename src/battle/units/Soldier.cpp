@@ -26,8 +26,6 @@ namespace Pellmark {
 
 namespace {
 
-/// Above the heads of all that walk, as far as making way goes.
-constexpr float FlyerAltitude = 3;
 constexpr float HpBarClearance = 0.2f;
 constexpr float BossReach = 3;
 
@@ -56,7 +54,6 @@ Soldier::Soldier(Entity& entity, const UnitTemplate& build, std::string_view mod
     targetPoint.SetLocalPosition(Axis::Up * build.targetHeight);
     collider.SetOwner<Soldier, IAttackable>(*this);
     pathFinder.radius = build.radius;
-    pathFinder.altitude = build.flies ? FlyerAltitude : 0;
     pathFinder.onDestinationReached.Add(this, &Soldier::OnTargetReached);
     animator.onClipEvent.Add(this, [this](std::string_view) {
         if (IsInBattle)

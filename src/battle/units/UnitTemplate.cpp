@@ -11,7 +11,6 @@ UnitTemplate UnitTemplate::FromJson(const Json& json)
             .width = json["width"].GetPositive<float>(),
             .height = json["height"].GetPositive<float>(),
             .radius = json["radius"].GetPositive<float>(),
-            .flies = json.GetOr("flies", false),
             .shadowRadius = json["shadowRadius"].GetPositive<float>(),
             .targetHeight = json["targetHeight"].GetPositive<float>(),
             .hpBarSize = json.GetOr("hpBarSize", Vec2(0.6f, 0.06f)),

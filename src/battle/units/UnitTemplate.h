@@ -14,10 +14,8 @@ struct UnitTemplate {
     /// The box that shots hit. Its width is also how far off an opponent can start a fight.
     float width = 0;
     float height = 0;
-    /// The room it takes in a crowd.
+    /// The room it takes in a crowd. Flyers take theirs among the walkers, whom they would otherwise hide.
     float radius = 0;
-    /// Flyers pass over walkers.
-    bool flies = false;
     float shadowRadius = 0;
     /// Where shots aim.
     float targetHeight = 0;
