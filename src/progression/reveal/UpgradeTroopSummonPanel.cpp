@@ -27,6 +27,7 @@ void UpgradeTroopSummonPanel::SetInfo(const SoliderUpgradeInfo& info, int count,
     ShowCardCount(normalCountTxt, count);
     ShowCardCount(videoCountTxt, count + 1);
     Show();
+    // After Show, which ends a hide that is under way, and with it the last offer.
     isFromShop = fromShop;
     isFromDailyReward = fromDailyReward;
 }
