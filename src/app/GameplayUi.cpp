@@ -4,6 +4,10 @@
 #include "battle/hud/TextUIPanel.h"
 #include "battle/result/GameOverUIPanel.h"
 #include "economy/battlechest/BattleChestPanel.h"
+#include "economy/shop/ShopRewardUIPanel.h"
+#include "economy/shop/ShopUIPanelV2.h"
+#include "economy/shop/UpdateAllRewardPanel.h"
+#include "economy/specialoffer/SpecialOfferPanel.h"
 #include "engine/ui/Ui.h"
 #include "progression/recruit/CardRewarPanel.h"
 #include "progression/reveal/RewardSoliderPanel.h"
@@ -71,6 +75,11 @@ void BuildGameplayUi()
     // Upgrade, trade and summon offers
 
     // The shop and the special offer
+    Make(panels.ShopPanelV1, canvas);
+    panels.ShopPanelV2 = &Spawn<ShopUIPanelV2>(canvas);
+    Make(panels.ShopRewardPanel, canvas);
+    Make(panels.LandlordRewardPanel, canvas);
+    Make(panels.specialOfferPanel, canvas);
 
     // Secret shops and the battle chest
     Make(panels.battleChestPanel, canvas);

@@ -5,6 +5,8 @@
 #include "economy/battlechest/BattleChest.h"
 #include "economy/battlechest/BattleChestController.h"
 #include "economy/battlechest/BattleChestProfile.h"
+#include "economy/specialoffer/SpecialOfferController.h"
+#include "economy/specialoffer/SpecialOfferProfile.h"
 #include "engine/core/Log.h"
 #include "progression/talents/Talent2Controller.h"
 #include "progression/talents/TalentPanel.h"
@@ -24,7 +26,7 @@ namespace {
 
 void RecordWin([[maybe_unused]] BattleType battleType)
 {
-    // The special offer's lost waves
+    Profile().specialOfferProfile->ResetLoseWaveCount();
 
     // PvP's unlock
 
@@ -37,13 +39,14 @@ void RecordWin([[maybe_unused]] BattleType battleType)
     // The beaten PvP opponent
 }
 
-void RecordLoss([[maybe_unused]] BattleType battleType)
+void RecordLoss(BattleType battleType)
 {
     // The loss counter
 
     // The fly chest's losses
 
-    // The special offer's lost waves, outside PvP
+    if (battleType != BattleType::Pvp)
+        Profile().specialOfferProfile->AddLoseWaveCount(1);
 }
 
 void TrackResult(BattleType battleType, bool isWin)
@@ -124,7 +127,7 @@ void RunPostBattleChecks(bool isWin)
     else
         CheckArmyOffers();
 
-    // The special offer
+    CheckSpecialOffer(isWin);
 
     CloseBattle();
 
@@ -144,6 +147,11 @@ void RunPostBattleChecks(bool isWin)
     Talents().CheckUnlockTalentItem();
 
     // The super boss
+}
+
+void CheckSpecialOffer(bool isWin)
+{
+    Controller().SpecialOffectController->CheckStartSpecialOffer(isWin);
 }
 
 void CloseBattle()

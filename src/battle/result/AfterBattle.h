@@ -16,6 +16,9 @@ bool EndsLevel(bool isWin);
 /// its turn to unlock or to queue an offer.
 void RunPostBattleChecks(bool isWin);
 
+/// Starts a special offer if this outcome brings one; its pop-up then queues itself. Giving up a battle ends here too.
+void CheckSpecialOffer(bool isWin);
+
 /// Clears the field. It is all that follows a PvP or super-boss battle.
 void CloseBattle();
 

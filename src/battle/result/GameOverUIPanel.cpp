@@ -3,6 +3,7 @@
 #include "battle/controller/BattleController.h"
 #include "battle/result/AfterBattle.h"
 #include "battle/result/ResultBanner.h"
+#include "economy/shop/ShopUIPanel.h"
 #include "economy/xgold/XGoldBonus.h"
 #include "framework/utils/ColorUtils.h"
 #include "services/ads/AdManager.h"
@@ -228,6 +229,7 @@ void GameOverUIPanel::ShopClick()
     if (!BeginExit())
         return;
     AfterBattle::CloseBattle();
+    Ui().ShopPanel->Show();
     GoHome();
 }
 

@@ -1,5 +1,6 @@
 #include "progression/reveal/RewardSoliderPanel.h"
 
+#include "economy/shop/ShopUIPanel.h"
 #include "engine/core/Random.h"
 #include "progression/reveal/UpgradeTroopSummonPanel.h"
 #include "shell/profile/PlayerProfile.h"
@@ -98,6 +99,8 @@ void RewardSoliderPanel::RandomX2()
         return;
     }
     reward.Grant();
+    if (isFromShop)
+        Ui().ShopPanel->AddPendingEffectSoldier(soliderData.soliderType);
 }
 
 } // namespace Pellmark

@@ -1,5 +1,6 @@
 #include "progression/reveal/UpgradeTroopSummonPanel.h"
 
+#include "economy/shop/ShopUIPanel.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/audio/SoundController.h"
 #include "shell/home/MainBottomUIPanel.h"
@@ -65,6 +66,8 @@ void UpgradeTroopSummonPanel::Take(int count)
         return;
     reward.Settle();
     Profile().GrantSoldier(soliderType, count);
+    if (isFromShop)
+        Ui().ShopPanel->AddPendingEffectSoldier(soliderType);
     Hide();
 }
 

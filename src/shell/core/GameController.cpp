@@ -2,6 +2,8 @@
 
 #include "battle/controller/BattleController.h"
 #include "economy/battlechest/BattleChestController.h"
+#include "economy/gemtroops/GemTroopController.h"
+#include "economy/specialoffer/SpecialOfferController.h"
 #include "engine/scene/Entity.h"
 #include "progression/reveal/UnlockNewSoliderPanel.h"
 #include "progression/talents/Talent2Controller.h"
@@ -32,13 +34,16 @@ T* GameController::Build()
 
 void GameController::Init()
 {
+    SpecialOffectController = Build<SpecialOfferController>();
     battleChestController = Build<BattleChestController>();
+    gemTroopController = Build<GemTroopController>();
     battleController = Build<BattleController>();
     TalentTotalController = Build<Talent2Controller>();
 }
 
 void GameController::OnStart()
 {
+    SpecialOffectController->CheckSpecialOfferNewDay();
     IsWatchVideoUnlockCard = true;
     State = GameState::PreBattle;
 }

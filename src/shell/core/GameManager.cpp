@@ -1,5 +1,6 @@
 #include "shell/core/GameManager.h"
 
+#include "economy/specialoffer/SpecialOfferProfile.h"
 #include "engine/assets/Localization.h"
 #include "framework/utils/Saturating.h"
 #include "platform/Attribution.h"
@@ -79,6 +80,7 @@ void GameManager::GetServiceConfig()
                                        .interAdsIntervalFreeUserTime = remote.interAdsIntervalFreeUserTime,
                                        .interAdsIntervalTime = remote.interAdsIntervalTime,
                                        .interAfterRewardTime = remote.interAfterRewardTime});
+    playerProfile->specialOfferProfile->GetRemoteConfig();
     SetLevelAndSoldierData();
 }
 
@@ -86,6 +88,7 @@ void GameManager::SetLevelAndSoldierData()
 {
     SoldierDatas = &dataCollection->GetSoldierListData(SaturatingSubtract(Remote().soldierDataType, 1));
     levelDatabase = &dataCollection->GetLevelDatabase(SaturatingSubtract(Remote().levelDataType, 1));
+    ShopData = &dataCollection->GetShopConfigData(RemoteValues::shopDataType - 1);
     SelectDrawRates();
     GetDataLevelCurrent();
 

@@ -1,4 +1,5 @@
 #include "economy/battlechest/BattleChestData.h"
+#include "economy/gemtroops/GemTroopShop.h"
 #include "progression/talents/TalentData.h"
 #include "shell/core/GameManager.h"
 #include "shell/data/DataCollection.h"
@@ -34,6 +35,7 @@ GameTables GameTables::Load()
     Read(tables.BattleChestSessionN, "data/battle_chest/wins_later_seasons.json");
     Read(tables.BattleChestData2Session1, "data/battle_chest/kills_first_season.json");
     Read(tables.BattleChestData2Session2, "data/battle_chest/kills_later_seasons.json");
+    Read(tables.gemTroopShop, "data/gem_troops.json");
     return tables;
 }
 

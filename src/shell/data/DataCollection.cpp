@@ -30,6 +30,7 @@ DataCollection DataCollection::FromJson(const Json& json)
     return {
         .levelDatabaseList = LoadTables<LevelDatabase>(json["levelDatabaseList"]),
         .soldierDataList = LoadTables<SoldierListData>(json["soldierDataList"]),
+        .shopConfigDataList = LoadTables<ShopConfigData>(json["shopConfigDataList"]),
         .notificationDataList = LoadTables<NotificationData>(json["notificationDataList"]),
         .randomSoldierDataList = LoadTables<RandomSoliderData>(json["randomSoldierDataList"]),
     };
@@ -43,6 +44,11 @@ const LevelDatabase& DataCollection::GetLevelDatabase(int dataIndex) const
 const SoldierListData& DataCollection::GetSoldierListData(int dataIndex) const
 {
     return Pick(soldierDataList, dataIndex, "soldierDataList");
+}
+
+const ShopConfigData& DataCollection::GetShopConfigData(int dataIndex) const
+{
+    return Pick(shopConfigDataList, dataIndex, "shopConfigDataList");
 }
 
 const NotificationData& DataCollection::GetNotificationData(int dataIndex) const

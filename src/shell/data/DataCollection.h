@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/shop/ShopConfigData.h"
 #include "services/notifications/NotificationData.h"
 #include "shell/data/LevelDatabase.h"
 #include "shell/data/RandomSoliderData.h"
@@ -13,6 +14,7 @@ namespace Pellmark {
 struct DataCollection {
     std::vector<LevelDatabase> levelDatabaseList;
     std::vector<SoldierListData> soldierDataList;
+    std::vector<ShopConfigData> shopConfigDataList;
     std::vector<NotificationData> notificationDataList;
     /// The first is for castles that only stand, the second for castles that shoot.
     std::vector<RandomSoliderData> randomSoldierDataList;
@@ -22,6 +24,7 @@ struct DataCollection {
     // Indexes count from 0. One outside its list is logged and gives the first table.
     const LevelDatabase& GetLevelDatabase(int dataIndex) const;
     const SoldierListData& GetSoldierListData(int dataIndex) const;
+    const ShopConfigData& GetShopConfigData(int dataIndex) const;
     const NotificationData& GetNotificationData(int dataIndex) const;
     const RandomSoliderData& GetRandomSoldierData(int dataIndex) const;
 };

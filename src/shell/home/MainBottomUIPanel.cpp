@@ -2,6 +2,7 @@
 
 #include "battle/controller/BattleController.h"
 #include "battle/hud/LuckyBar.h"
+#include "economy/shop/ShopUIPanel.h"
 #include "framework/utils/DeviceUtils.h"
 #include "framework/utils/NumberConverter.h"
 #include "progression/recruit/CardRewarPanel.h"
@@ -109,12 +110,18 @@ void MainBottomUIPanel::OnShopClick()
     PlayClick();
     if (!HomeScreen::IsPastFirstWaves())
         return;
-    if (Controller().State == GameState::PreBattle)
+    if (Controller().State == GameState::PreBattle) {
+        Ui().ShopPanel->Show(ShopPositionType::Start);
         TrackingManager::TrackEvent(TrackingEvent::SHOP_CLICK);
+    }
 }
 
 void MainBottomUIPanel::OnNotEnoughGold(const Widget& button)
 {
+    if (Remote().isNotEnoughGoldToShop) {
+        Ui().ShopPanel->Show(ShopPositionType::Coin);
+        return;
+    }
     const Rect bounds = button.CanvasRect();
     InstantiateTextFx(BtnGroupBar.ToLocal({bounds.Centre().x, bounds.max.y}));
 }

@@ -5,6 +5,7 @@
 namespace Pellmark {
 
 class BattleChest;
+class SpecialOffer;
 
 /// The home screen's left column of feature buttons.
 class MainLeftUIPanel : public BaseUI {
@@ -17,6 +18,7 @@ public:
 
     Widget& column = Find("column");
     BattleChest& battleChest;
+    SpecialOffer& specialOffer;
 };
 
 } // namespace Pellmark

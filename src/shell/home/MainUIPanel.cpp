@@ -2,7 +2,11 @@
 
 #include "battle/hud/InBattleBottomUIPanel.h"
 #include "battle/hud/WaveBar.h"
+#include "battle/result/AfterBattle.h"
 #include "economy/battlechest/BattleChest.h"
+#include "economy/shop/ShopUIPanel.h"
+#include "economy/specialoffer/SpecialOffer.h"
+#include "economy/specialoffer/SpecialOfferProfile.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/DeviceUtils.h"
 #include "framework/utils/NumberConverter.h"
@@ -91,6 +95,7 @@ void MainUIPanel::StartInfo()
 
     Ui().MainBottomUiPanel->SetActiveLuckyPoint();
     Ui().MainLeftPanel->battleChest.SetInfoBattleWin();
+    Ui().MainLeftPanel->specialOffer.Refresh();
 }
 
 void MainUIPanel::SetInBattleView()
@@ -112,6 +117,7 @@ void MainUIPanel::SetPvpInBattleView(int allyCount, int enemyCount)
 
 void MainUIPanel::SetGameOverInfo()
 {
+    Ui().MainLeftPanel->specialOffer.SetActive(false);
     for (Widget* part : {&retryButGo, &allyBar, &enemyBar, &goldInBattleBar, &versusGo, &setttingBtn})
         part->SetActive(false);
     timeWaveProgress.SetActive(false);
@@ -193,6 +199,7 @@ void MainUIPanel::GotoShopCoin()
     PlayClick();
     if (!CanCountersOpenShop())
         return;
+    Ui().ShopPanel->Show(ShopPositionType::Coin);
     TrackingManager::TrackEvent(TrackingEvent::SHOP_CLICK);
 }
 
@@ -201,6 +208,7 @@ void MainUIPanel::GotoShopGem()
     PlayClick();
     if (!CanCountersOpenShop())
         return;
+    Ui().ShopPanel->Show(ShopPositionType::Gem);
     TrackingManager::TrackEvent(TrackingEvent::SHOP_CLICK);
 }
 
@@ -215,6 +223,9 @@ void MainUIPanel::Retry()
 
 void MainUIPanel::ReturnHomeAfterRetry()
 {
+    Profile().specialOfferProfile->AddLoseWaveCount(1);
+    AfterBattle::CheckSpecialOffer(false);
+
     Ui().InBattleBottomUiPanel->Hide();
     Ui().SetHomeUI();
     CameraController::Instance->SetHomeCamera();

@@ -59,6 +59,15 @@ inline constexpr Key SOLIDER_TALENT_INFO = "solider_t_i";
 // Upgrade, trade and summon offers
 
 // The shop and the special offer
+inline constexpr Key SPECIAL_OFFER_TYPE = "s_o_type";
+inline constexpr Key SPECIAL_OFFER_SHOW_COUNT = "s_o_s_count";
+inline constexpr Key SPECIAL_OFFER_TIME_DAY = "s_p_o_t_d";
+inline constexpr Key SPECIAL_OFFER_REMAINING_TIME = "s_o_r_t";
+inline constexpr Key LEVEL_SHOW_OFFER = "l_s_o";
+inline constexpr Key FIRST_OFFER_TAKEN = "f_o_s_o";
+inline constexpr Key OFFER_1_TAKEN = "i_p_s_o_1";
+inline constexpr Key OFFER_2_TAKEN = "i_p_s_o_2";
+inline constexpr Key SPECIAL_OFFER_RUNNING_TAG = "s_o_r_tag";
 
 // Secret shops
 

@@ -1,6 +1,7 @@
 // The half of PlayerProfile that talks to the preference store: its own keys, and the order of its sub-profiles.
 
 #include "economy/battlechest/BattleChestProfile.h"
+#include "economy/specialoffer/SpecialOfferProfile.h"
 #include "engine/core/Log.h"
 #include "framework/utils/Saturating.h"
 #include "framework/utils/TimeUtils.h"
@@ -38,6 +39,7 @@ T* PlayerProfile::Build(Args... args)
 PlayerProfile::PlayerProfile()
 {
     cardRewardProfile = Build<CardRewardProfile>();
+    specialOfferProfile = Build<SpecialOfferProfile>();
     talentProfile = Build<TalentProfile>();
     UserClassifyProfle = Build<UserClassificationProfile>(Remote().IsUserClassifyApplied, Remote().EvaluationBlockTime,
                                                           Remote().RequiredVideoAdsPerBlock);
@@ -56,6 +58,7 @@ void PlayerProfile::Load()
 
     Log::Info("Load saving player data");
     cardRewardProfile->Load();
+    specialOfferProfile->Load();
     talentProfile->Load();
 
     LoadOwnKeys();
@@ -72,6 +75,7 @@ void PlayerProfile::Save()
 {
     Log::Info("______Start saving player data");
     cardRewardProfile->Save();
+    specialOfferProfile->Save();
     talentProfile->Save();
     UserClassifyProfle->Save();
     RandomProfile->Save();
