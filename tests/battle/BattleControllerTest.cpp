@@ -1,0 +1,221 @@
+#include "BattleTest.h"
+#include "battle/castle/CastleWeapon.h"
+#include "battle/controller/BattleEvents.h"
+#include "shell/camera/CameraController.h"
+#include "shell/core/GameEvents.h"
+#include "shell/profile/PlayerProfile.h"
+
+namespace Pellmark {
+namespace {
+
+using enum SoldierType;
+using testing::Contains;
+
+class BattleControllerTest : public BattleTest {
+protected:
+    /// Opens a boss wave of two swordsmen, and waits until both can be hurt.
+    void MeetTwoBosses(float castleHp)
+    {
+        StartAt({});
+        const BossEnemyData boss{.enemyType = Swordman, .size = 2, .moveSpeed = 1, .hp = 50, .gold = 7.9f, .atk = 1};
+        Manager().levelData.WaveList[0] = {
+            .waveType = WaveType::Boss, .castleHp = castleHp, .bossEnemyList = {boss, boss}};
+        OpenBattle();
+        Game().WaitFor([] { return Battle().Enemies().size() == 2; }, 5, "the bosses");
+        AwaitEntry(*Battle().Enemies().back());
+    }
+
+    static void KillAnEnemy() { Battle().Enemies().front()->TakeDamage(Lethal, nullptr); }
+
+    void StartPvp(std::vector<SoldierInfo> army)
+    {
+        Battle().StartPvpBattle(PlayerType::Equal, army);
+        AwaitField();
+    }
+};
+
+TEST_F(BattleControllerTest, TheFirstDeployStartsTheOneSpawnerEarly)
+{
+    StartAt({});
+    const EnemyData group{.gateId = 9, .enemyType = Swordman, .count = 2, .spawnInterval = 1 / Config().TimeUnit};
+    Manager().levelData.WaveList[0] = {.castleHp = 10, .enemyList = {group}};
+    OpenBattle();
+    EXPECT_THAT(TakeEventNames(), testing::IsSupersetOf({"play_level_0", "play_level"}));
+
+    Battle().SpawnAlly(Swordman, 1);
+    Battle().SpawnAlly(Swordman, 1);
+    Game().Step(3);
+    ASSERT_EQ(Game().Battle().enemies, 1);
+    EXPECT_LT(glm::distance(Battle().Enemies()[0]->Position(), Map().data.enemySpawnPoints.back()), 0.2f);
+    Game().Wait(0.9);
+    EXPECT_EQ(Game().Battle().enemies, 1);
+    Game().Wait(2);
+    EXPECT_EQ(Game().Battle().enemies, 2);
+}
+
+TEST_F(BattleControllerTest, NoBattleStartsWhileOneIsLoadingRunningOrAwaitingItsResult)
+{
+    StartAt({});
+    const auto tryOthers = [] {
+        Battle().StartBattle();
+        Battle().StartPvpBattle(PlayerType::Equal, {});
+        Battle().StartSuperBossBattle();
+    };
+    Battle().StartBattle();
+    Battle().SpawnAlly(Swordman, 1);
+    tryOthers();
+    AwaitField();
+    tryOthers();
+    Map().EnemyCastle.TakeDamage(Lethal, nullptr);
+    tryOthers();
+    Battle().SpawnAlly(Swordman, 1);
+    Game().Wait(1);
+
+    EXPECT_EQ(Battle().battleType, BattleType::Normal);
+    EXPECT_EQ(Game().Battle().state, GameState::PreBattle);
+    EXPECT_EQ(Game().Battle().allies, 0);
+    EXPECT_THAT(TakeEventNames(), Contains("play_level").Times(1));
+    AwaitResult();
+    LeaveResult();
+    EXPECT_TRUE(Battle().CanStartBattle());
+}
+
+TEST_F(BattleControllerTest, AnEmptyFieldIsAWinThoughTroopsRemain)
+{
+    OpenArena();
+    Heard<WaveFinishEvent> results;
+    const Soldier& enemy = Put(Enemy, Swordman, {0, 0, 5});
+    AwaitEntry(enemy);
+    KillAnEnemy();
+    ASSERT_EQ(results.events.size(), 1u);
+    EXPECT_EQ(results.events[0].winTeam, Player);
+    EXPECT_EQ(Battle().CollectedGold, Row(Swordman).gold);
+    Game().Wait(4);
+    EXPECT_FALSE(Game().IsShown("GameOverUIPanel"));
+    Game().Wait(0.2);
+    EXPECT_TRUE(Game().IsShown("GameOverUIPanel"));
+}
+
+TEST_F(BattleControllerTest, BossesShieldACastleThatThenFallsOnceWithTheLastOfThem)
+{
+    MeetTwoBosses(0);
+    Heard<CastleExplodedEvent> falls;
+    Battle().SpawnAlly(Swordman, 1);
+    Map().EnemyCastle.TakeDamage(Lethal, nullptr);
+    KillAnEnemy();
+    EXPECT_TRUE(falls.events.empty());
+
+    KillAnEnemy();
+    Map().EnemyCastle.TakeDamage(1, nullptr);
+    EXPECT_EQ(falls.events.size(), 1u);
+    EXPECT_EQ(Game().Battle().state, GameState::PreBattle);
+    EXPECT_EQ(Battle().CollectedGold, 14);
+}
+
+TEST_F(BattleControllerTest, TheLastBossLeavesAnEmptyFieldWonThoughItsCastleStands)
+{
+    MeetTwoBosses(100);
+    KillAnEnemy();
+    KillAnEnemy();
+    EXPECT_EQ(Map().EnemyCastle.Hp(), 100);
+    EXPECT_EQ(Game().Battle().state, GameState::PreBattle);
+}
+
+TEST_F(BattleControllerTest, APvpFightPaysOnlyItsGemsAndKnowsNothingOfTheLastBossWave)
+{
+    StartAt({});
+    Controller().waveType = WaveType::Boss;
+    StartPvp({{.Type = Mage, .Count = 0}, {.Type = Archer, .Count = 3}, {.Type = Dog, .Count = 0}});
+    Battle().SpawnAlly(Swordman, 1);
+    EXPECT_EQ(Game().Battle().enemies, 1);
+    Game().Wait(1.2);
+    EXPECT_EQ(Game().Battle().enemies, 3);
+
+    KillAnEnemy();
+    Map().EnemyCastle.TakeDamage(Lethal, nullptr);
+    EXPECT_EQ(Game().Battle().state, GameState::PreBattle);
+    EXPECT_EQ(Battle().CollectedGold, 0);
+    EXPECT_EQ(Battle().CollectedGem, Config().pvpRewardGem);
+    EXPECT_THAT(TakeEventNames(), Contains("play_pvp"));
+}
+
+TEST_F(BattleControllerTest, TheCameraRunsOnceToTheUndefendedCastleAndCutsHomeOnRetry)
+{
+    OpenArena({.waves = 3});
+    Heard<BattleWinEvent> runs;
+    Battle().remainAllyCount = 1;
+    Soldier& ally = Put(Player, Swordman, {0, 0, -5});
+    Put(Enemy, Swordman, {0, 0, 5});
+    AwaitEntry(Put(Enemy, Swordman, {2, 0, 5}));
+    ally.TakeDamage(Lethal, nullptr);
+    KillAnEnemy();
+    Game().Wait(1);
+    EXPECT_EQ(runs.events.size(), 1u);
+    EXPECT_EQ(VirtualCamera::Live(), &Map().allyCastleVCam);
+    EXPECT_TRUE(CameraController::Instance->Light2.IsActive());
+
+    Game().Tap("MainUIPanel.Retry");
+    Game().WaitFor([] { return CameraController::Instance->isHomeView; }, 10, "the home view");
+    Game().Wait(1);
+    EXPECT_EQ(VirtualCamera::Live(), &CameraController::Instance->homeVirtualCamera);
+    EXPECT_EQ(Game().Battle().enemies, 0);
+
+    DismissPopups();
+    OpenBattle();
+    EXPECT_EQ(VirtualCamera::Live(), &Map().MapVirtualCamera);
+}
+
+TEST_F(BattleControllerTest, TurretsFollowTheCastlesLevelAndKeepToTheirTarget)
+{
+    SetRemote("is_castle_attack", true);
+    OpenArena();
+    Castle& castle = Map().AllyCastle;
+    for (const auto& [level, count, type] : {std::tuple{11, 3u, CastleWeaponType::BigCannon},
+                                             {7, 3u, CastleWeaponType::SmallCannon},
+                                             {5, 1u, CastleWeaponType::SmallCannon},
+                                             {3, 2u, CastleWeaponType::Ballista}}) {
+        SCOPED_TRACE(level);
+        castle.SetInfo(level, -1, 1);
+        ASSERT_EQ(castle.Weapons().size(), count);
+        EXPECT_EQ(castle.Weapons()[0]->WeaponType, type);
+
+        Soldier& far = PutDummy(Enemy, {0, 0, -1.5f});
+        EXPECT_EQ(std::fmod(AwaitDamageTo(far), 1.0f), 0);
+        PutDummy(Enemy, {3, 0, -4});
+        Game().Wait(1);
+        EXPECT_EQ(castle.Weapons()[0]->TargetEnemy, &far);
+        Battle().RemoveRemainSoldierOnMap();
+    }
+    castle.SetInfo(1, -1, -1);
+    EXPECT_TRUE(castle.Weapons().empty());
+}
+
+TEST_F(BattleControllerTest, TheSameSeedGivesTheSameBattleDrawnOrNot)
+{
+    const auto play = [this](bool isDrawn) {
+        Progress progress{.waves = 30, .army = {}};
+        for (const SoldierType type : SoldierKinds)
+            progress.army.push_back({type, 1, 2});
+        StartAt(progress);
+        BeginBattle();
+        DeployAll();
+        Game().Wait(3);
+        if (isDrawn)
+            Game().Shot(folder / "battle.png");
+        Game().Wait(3);
+
+        std::vector<float> field;
+        for (const auto* side : {&Battle().Allies(), &Battle().Enemies()}) {
+            for (const Soldier* soldier : *side)
+                field.insert(field.end(), {soldier->Position().x, soldier->Position().z, soldier->Info.unitHp});
+        }
+        Game().Kill();
+        return field;
+    };
+    const std::vector<float> first = play(false);
+    ASSERT_GT(first.size(), 15u);
+    EXPECT_EQ(play(true), first);
+}
+
+} // namespace
+} // namespace Pellmark
