@@ -27,6 +27,10 @@
 #include "shell/homescene/HomeSoldierInfoPanel.h"
 #include "shell/settings/SettingUIPanel.h"
 #include "shell/ui/UIMainManager.h"
+#include "economy/daily/DailyRewardPanel.h"
+#include "economy/daily/X2GoldPanel.h"
+#include "economy/flychest/FlyChestPanel.h"
+#include "economy/luckyspin/LuckySpinUIPanel.h"
 
 namespace Pellmark {
 
@@ -56,6 +60,7 @@ void BuildGameplayUi()
     Make(panels.InBattleBottomUiPanel, canvas);
     Make(panels.MainBottomUiPanel, canvas);
     Make(panels.buyCardUIPanel, canvas);
+    Make(panels.flyChestPanel, canvas);
 
     // Battles
     Make(panels.textUIPanel, canvas);
@@ -84,7 +89,10 @@ void BuildGameplayUi()
     // Secret shops and the battle chest
     Make(panels.battleChestPanel, canvas);
 
-    // Daily reward, lucky wheel and fly chest
+    // The daily reward and the lucky wheel
+    Make(panels.dailyRewardPanel, canvas);
+    Make(panels.x2GoldPanel, canvas);
+    Make(panels.LuckySpinPanel, canvas);
 
     // PvP
 

@@ -19,6 +19,8 @@
 #include "shell/home/MainUIPanel.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
+#include "economy/daily/DailyRewardController.h"
+#include "economy/flychest/FlyChestController.h"
 
 namespace Pellmark::AfterBattle {
 
@@ -34,7 +36,7 @@ void RecordWin([[maybe_unused]] BattleType battleType)
 
     // The win counter
 
-    // The fly chest's losses
+    Controller().flyChestController->ResetLoseCount();
 
     // The beaten PvP opponent
 }
@@ -43,7 +45,7 @@ void RecordLoss(BattleType battleType)
 {
     // The loss counter
 
-    // The fly chest's losses
+    Controller().flyChestController->AddLoseCount();
 
     if (battleType != BattleType::Pvp)
         Profile().specialOfferProfile->AddLoseWaveCount(1);
@@ -133,7 +135,7 @@ void RunPostBattleChecks(bool isWin)
 
     // The secret shop
 
-    // The daily reward
+    Controller().dailyRewardController->CheckShowDaily();
 
     CheckBattleChest();
 
@@ -142,7 +144,7 @@ void RunPostBattleChecks(bool isWin)
 
     // The video upgrade
 
-    // The fly chest
+    Controller().flyChestController->CheckUnlock();
 
     Talents().CheckUnlockTalentItem();
 

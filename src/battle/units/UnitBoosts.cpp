@@ -2,6 +2,8 @@
 
 #include "progression/talents/Talent2Controller.h"
 #include "shell/profile/PlayerProfile.h"
+#include "economy/flychest/FlyChestController.h"
+#include "shell/core/GameController.h"
 
 namespace Pellmark {
 
@@ -12,6 +14,8 @@ UnitBoosts UnitBoosts::For(SoldierType type)
                       .attackSpeed = PlusPercent(static_cast<float>(talents.attackSpeed)),
                       .hp = PlusPercent(static_cast<float>(talents.hp))};
     if (Profile().IsDoubleDamage)
+        boosts.damage *= 2;
+    if (Controller().flyChestController->flyChestType == FlyChestType::X2Attack)
         boosts.damage *= 2;
     return boosts;
 }

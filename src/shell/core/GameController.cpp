@@ -14,6 +14,8 @@
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
+#include "economy/daily/DailyRewardController.h"
+#include "economy/flychest/FlyChestController.h"
 
 #include <fmt/core.h>
 
@@ -35,10 +37,12 @@ T* GameController::Build()
 void GameController::Init()
 {
     SpecialOffectController = Build<SpecialOfferController>();
+    dailyRewardController = Build<DailyRewardController>();
     battleChestController = Build<BattleChestController>();
     gemTroopController = Build<GemTroopController>();
     battleController = Build<BattleController>();
     TalentTotalController = Build<Talent2Controller>();
+    flyChestController = Build<FlyChestController>();
 }
 
 void GameController::OnStart()
@@ -46,6 +50,7 @@ void GameController::OnStart()
     SpecialOffectController->CheckSpecialOfferNewDay();
     IsWatchVideoUnlockCard = true;
     State = GameState::PreBattle;
+    StartRoutine(dailyRewardController->CoOfferAtStart());
 }
 
 void GameController::NextWave()
@@ -63,6 +68,7 @@ void GameController::RestartWave()
     StopSpawnEnemyCoroutine();
     battleController->RemoveRemainSoldierOnMap();
     State = GameState::PreBattle;
+    flyChestController->AddLoseCount();
 }
 
 void GameController::CheckSkipRewardAds()

@@ -7,6 +7,7 @@
 #include "shell/data/SoliderUnlockData.h"
 #include "shell/data/SpriteCollection.h"
 #include "shell/data/TextCollection.h"
+#include "economy/luckyspin/LuckySpinData.h"
 
 namespace Pellmark {
 
@@ -36,6 +37,7 @@ GameTables GameTables::Load()
     Read(tables.BattleChestData2Session1, "data/battle_chest/kills_first_season.json");
     Read(tables.BattleChestData2Session2, "data/battle_chest/kills_later_seasons.json");
     Read(tables.gemTroopShop, "data/gem_troops.json");
+    tables.SpinData = std::make_shared<LuckySpinData>(LuckySpinData::Read(Json::Load("data/lucky_spin.json"), tables.GameConfig->firstSpinResult));
     return tables;
 }
 

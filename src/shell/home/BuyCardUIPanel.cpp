@@ -4,6 +4,7 @@
 #include "shell/home/MainBottomUIPanel.h"
 #include "shell/home/MainUIPanel.h"
 #include "shell/ui/UIMainManager.h"
+#include "economy/daily/DailyRewardPanel.h"
 
 namespace Pellmark {
 
@@ -29,6 +30,7 @@ void BuyCardUIPanel::SetInfo(bool isBuySolider)
 void BuyCardUIPanel::Claim()
 {
     PlayClick();
+    Ui().dailyRewardPanel->CheckShowDailyReward();
     Ui().mainUIPanel->StartInfo();
     Hide();
 }

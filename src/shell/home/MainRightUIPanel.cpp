@@ -1,10 +1,11 @@
 #include "shell/home/MainRightUIPanel.h"
 
 #include "progression/talents/Talent.h"
+#include "economy/luckyspin/LuckySpinHomeUI.h"
 
 namespace Pellmark {
 
-MainRightUIPanel::MainRightUIPanel(Entity& entity) : BaseUI(entity), talentBut(Mount<Talent>("Talent")) {}
+MainRightUIPanel::MainRightUIPanel(Entity& entity) : BaseUI(entity), luckySpinHomeUI(Mount<LuckySpinHomeUI>("LuckySpinHomeUI")), talentBut(Mount<Talent>("Talent")) {}
 
 void MainRightUIPanel::OnInAnimationStart()
 {

@@ -4,6 +4,7 @@
 
 namespace Pellmark {
 
+class LuckySpinHomeUI;
 class Talent;
 
 /// The home screen's right column of feature buttons.
@@ -15,6 +16,7 @@ public:
     void HideUpgradeButton() { freeUpgradeBut.SetActive(false); }
 
     Widget& column = Find("column");
+    LuckySpinHomeUI& luckySpinHomeUI;
 
 private:
     void OnInAnimationStart() override;

@@ -24,6 +24,8 @@
 #include "shell/profile/ProfileEvents.h"
 #include "shell/settings/Setting.h"
 #include "shell/ui/UIMainManager.h"
+#include "economy/luckyspin/LuckySpinHomeUI.h"
+#include "shell/home/MainRightUIPanel.h"
 
 namespace Pellmark {
 
@@ -95,6 +97,7 @@ void MainUIPanel::StartInfo()
 
     Ui().MainBottomUiPanel->SetActiveLuckyPoint();
     Ui().MainLeftPanel->battleChest.SetInfoBattleWin();
+    Ui().MainRightPanel->luckySpinHomeUI.CheckShow();
     Ui().MainLeftPanel->specialOffer.Refresh();
 }
 

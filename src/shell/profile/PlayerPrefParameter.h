@@ -83,6 +83,18 @@ inline constexpr Key BATTLE_CHEST_ENEMIES_IN_WAVE = "t_t_e_w";
 inline constexpr Key BATTLE_CHEST_KILLS = "b_c_k_e_n";
 
 // Daily reward, lucky wheel and fly chest
+inline constexpr Key DAILY_DAY_REWARD = "d_d_r";
+inline constexpr Key CLAIM_DAILY_REWARD = "c_d_r";
+inline constexpr Key FINISH_TUT = "f_t";
+inline constexpr Key TIME_DAY_REWARD = "t_d_r";
+inline constexpr Key SPIN_STATE = "spin_state";
+inline constexpr Key IS_COMPLETE_SPIN_TUT = "i_c_s_t";
+inline constexpr Key IS_FIRST_SPIN = "i_f_s";
+inline constexpr Key SPIN_COUNT = "s_p_c";
+inline constexpr Key NEXT_FREE_SPIN_COUNTDOWN = "n_f_cd";
+inline constexpr Key REWARDED_SOLDIER_LIST = "r_s_l";
+inline constexpr Key IS_FLY_CHEST_UNLOCK = "i_f_c_u";
+inline constexpr Key FLY_CHEST_FIRST_SHOW = "fly_c_f_s";
 
 // PvP
 

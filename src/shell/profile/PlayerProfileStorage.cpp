@@ -16,6 +16,9 @@
 #include "shell/profile/PlayerPrefParameter.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/profile/Saved.h"
+#include "economy/daily/DailyRewardProfile.h"
+#include "economy/flychest/FlyChestProfile.h"
+#include "economy/luckyspin/LuckySpinProfile.h"
 
 namespace Pellmark {
 
@@ -39,12 +42,15 @@ T* PlayerProfile::Build(Args... args)
 PlayerProfile::PlayerProfile()
 {
     cardRewardProfile = Build<CardRewardProfile>();
+    dailyRewardProfile = Build<DailyRewardProfile>();
     specialOfferProfile = Build<SpecialOfferProfile>();
     talentProfile = Build<TalentProfile>();
     UserClassifyProfle = Build<UserClassificationProfile>(Remote().IsUserClassifyApplied, Remote().EvaluationBlockTime,
                                                           Remote().RequiredVideoAdsPerBlock);
     RandomProfile = Build<DataRandomizeProfile>();
+    luckySpinProfile = Build<LuckySpinProfile>();
     BattleChestTotal = Build<BattleChestProfile>();
+    flyChestProfile = Build<FlyChestProfile>();
     pendingRewards = Build<PendingRewardsProfile>();
 }
 
@@ -57,9 +63,11 @@ void PlayerProfile::Load()
     SoldierInfoArr = LoadRoster();
 
     Log::Info("Load saving player data");
+    dailyRewardProfile->Load();
     cardRewardProfile->Load();
     specialOfferProfile->Load();
     talentProfile->Load();
+    flyChestProfile->Load();
 
     LoadOwnKeys();
 
@@ -67,6 +75,7 @@ void PlayerProfile::Load()
     CalculateArmyPrice();
     CalculateUpgradePrice();
     RandomProfile->Load();
+    luckySpinProfile->Load();
     BattleChestTotal->Load();
     pendingRewards->Load();
 }
@@ -75,11 +84,14 @@ void PlayerProfile::Save()
 {
     Log::Info("______Start saving player data");
     cardRewardProfile->Save();
+    dailyRewardProfile->Save();
     specialOfferProfile->Save();
     talentProfile->Save();
     UserClassifyProfle->Save();
     RandomProfile->Save();
+    luckySpinProfile->Save();
     BattleChestTotal->Save();
+    flyChestProfile->Save();
     pendingRewards->Save();
 
     SaveOwnKeys();

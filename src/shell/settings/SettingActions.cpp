@@ -3,18 +3,13 @@
 #include "shell/audio/SoundController.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PlayerPrefParameter.h"
-#include "shell/profile/PlayerProfile.h"
 #include "shell/profile/Saved.h"
+#include "economy/daily/DailyRewardController.h"
+#include "shell/core/GameController.h"
 
 namespace Pellmark::SettingActions {
 
 using namespace PlayerPrefParameter;
-
-namespace {
-
-constexpr int LastWaveWithoutDailyReward = 3;
-
-} // namespace
 
 bool DecideSoundState()
 {
@@ -40,9 +35,7 @@ void ToggleSound()
 
 bool OpenDailyReward()
 {
-    if (Profile().WaveCount <= LastWaveWithoutDailyReward)
-        return false;
-    return true;
+    return Controller().dailyRewardController->OpenOnRequest();
 }
 
 } // namespace Pellmark::SettingActions

@@ -17,6 +17,8 @@
 #include "shell/settings/Setting.h"
 #include "shell/ui/BaseUI.h"
 #include "shell/ui/ScreenOverlays.h"
+#include "economy/flychest/FlyChestPanel.h"
+#include "shell/core/GameController.h"
 
 #include <algorithm>
 
@@ -65,6 +67,7 @@ void UIMainManager::SetHomeUI()
 
 void UIMainManager::SetInBattleUI()
 {
+    flyChestPanel->CompleteMovePath();
     LeaveHomeView();
     mainUIPanel->SetInBattleView();
 }
@@ -111,11 +114,20 @@ void UIMainManager::RemoveQueuePopup(BaseUI& popup)
 
 void UIMainManager::GetQueue()
 {
-    if (QueuePopup.empty())
+    if (QueuePopup.empty()) {
+        CheckFlyChest();
         return;
+    }
     BaseUI* const next = QueuePopup.front();
     QueuePopup.pop_front();
     next->Show();
+}
+
+void UIMainManager::CheckFlyChest()
+{
+    FlyChestController& chests = *Controller().flyChestController;
+    if (chests.GetFlyChestUnlock() && (!chests.CheckFirstShow() || chests.CheckShow()))
+        flyChestPanel->ShowFlyChest();
 }
 
 void UIMainManager::PlayGoldEffect(Widget& startPosition, int amount, int range)

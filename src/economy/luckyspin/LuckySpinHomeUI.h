@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/Ui.h"
+#include "shell/core/Prelude.h"
+
+namespace Pellmark {
+
+/// The home screen's button to the lucky wheel, with the time to the next free spin.
+class LuckySpinHomeUI : public View {
+public:
+    explicit LuckySpinHomeUI(Entity& entity);
+
+    void CheckShow();
+
+private:
+    void OnStart() override;
+    void ShowCountDown(int seconds);
+    void ShowFree();
+    void OnClicked();
+
+    Text& countDownTxt = Find<Text>("countDownTxt");
+    Widget& noti = Find("noti");
+    Widget& tutObject = Find("tutObject");
+};
+
+} // namespace Pellmark
