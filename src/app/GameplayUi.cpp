@@ -4,6 +4,10 @@
 #include "battle/hud/TextUIPanel.h"
 #include "battle/result/GameOverUIPanel.h"
 #include "economy/battlechest/BattleChestPanel.h"
+#include "economy/daily/DailyRewardPanel.h"
+#include "economy/daily/X2GoldPanel.h"
+#include "economy/flychest/FlyChestPanel.h"
+#include "economy/luckyspin/LuckySpinUIPanel.h"
 #include "economy/shop/ShopRewardUIPanel.h"
 #include "economy/shop/ShopUIPanelV2.h"
 #include "economy/shop/UpdateAllRewardPanel.h"
@@ -27,10 +31,6 @@
 #include "shell/homescene/HomeSoldierInfoPanel.h"
 #include "shell/settings/SettingUIPanel.h"
 #include "shell/ui/UIMainManager.h"
-#include "economy/daily/DailyRewardPanel.h"
-#include "economy/daily/X2GoldPanel.h"
-#include "economy/flychest/FlyChestPanel.h"
-#include "economy/luckyspin/LuckySpinUIPanel.h"
 
 namespace Pellmark {
 

@@ -1,10 +1,10 @@
 #include "battle/units/UnitBoosts.h"
 #include "economy/flychest/FlyChestController.h"
+#include "economy/shop/ShopPackages.h"
 #include "shell/core/GameController.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
 #include "support/PlayTest.h"
-#include "economy/shop/ShopPackages.h"
 
 namespace Pellmark {
 namespace {
@@ -16,6 +16,7 @@ class FlyChestTest : public PlayTest {
 protected:
     void StartAfterTheFirstFlight()
     {
+        SetRemote("is_special_offer_view", false);
         SetPref("i_f_c_u", 1);
         SetPref("fly_c_f_s", 1);
         StartAt({.waves = 15});

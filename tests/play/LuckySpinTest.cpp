@@ -73,7 +73,8 @@ TEST_F(LuckySpinTest, AFreeSpinThenAVideoSpinAndBothTroopPrizesArePaid)
     EXPECT_EQ(Spins().SpinState, LuckySpinState::VideoSpin);
 
     Game().SetAdvertOutcome(Platform::AdvertOutcome::Watch);
-    std::ranges::fill(Spins().ItemInfoList, LuckySpinItemInfo{LuckySpinItemType::Troop, static_cast<std::uint64_t>(Dragon), 1, {}});
+    std::ranges::fill(Spins().ItemInfoList,
+                      LuckySpinItemInfo{LuckySpinItemType::Troop, static_cast<std::uint64_t>(Dragon), 1, {}});
     SpinToTheEnd();
     EXPECT_FALSE(Game().CanTap(SpinButton));
     Game().Tap(CloseButton);

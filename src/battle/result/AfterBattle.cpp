@@ -5,6 +5,8 @@
 #include "economy/battlechest/BattleChest.h"
 #include "economy/battlechest/BattleChestController.h"
 #include "economy/battlechest/BattleChestProfile.h"
+#include "economy/daily/DailyRewardController.h"
+#include "economy/flychest/FlyChestController.h"
 #include "economy/specialoffer/SpecialOfferController.h"
 #include "economy/specialoffer/SpecialOfferProfile.h"
 #include "engine/core/Log.h"
@@ -19,8 +21,6 @@
 #include "shell/home/MainUIPanel.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
-#include "economy/daily/DailyRewardController.h"
-#include "economy/flychest/FlyChestController.h"
 
 namespace Pellmark::AfterBattle {
 

@@ -1,9 +1,9 @@
 #include "battle/units/UnitBoosts.h"
 
-#include "progression/talents/Talent2Controller.h"
-#include "shell/profile/PlayerProfile.h"
 #include "economy/flychest/FlyChestController.h"
+#include "progression/talents/Talent2Controller.h"
 #include "shell/core/GameController.h"
+#include "shell/profile/PlayerProfile.h"
 
 namespace Pellmark {
 

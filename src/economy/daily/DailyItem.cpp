@@ -84,7 +84,8 @@ void DailyItem::OpenDoubleOffer()
     if (data.IsGold())
         Ui().x2GoldPanel->SetInfo(data.Gold);
     else
-        Ui().upgradeTroopSummonPanel->SetInfo(SoliderUpgradeInfo::Of(data.SoliderType, data.Star), data.Star, false, true);
+        Ui().upgradeTroopSummonPanel->SetInfo(SoliderUpgradeInfo::Of(data.SoliderType, data.Star), data.Star, false,
+                                              true);
 }
 
 } // namespace Pellmark

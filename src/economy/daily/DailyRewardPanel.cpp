@@ -54,7 +54,7 @@ void DailyRewardPanel::SetDailyClaimed(int day)
 
 void DailyRewardPanel::ShowClaimedBefore(int day)
 {
-    for (int index = 0; DailyItem* item : dailyItemList)
+    for (int index = 0; DailyItem * item : dailyItemList)
         item->SetFace(index++ < day ? DailyItem::Face::Claimed : DailyItem::Face::Plain);
 }
 

@@ -1,12 +1,12 @@
 #include "economy/flychest/FlyChestPanel.h"
 
+#include "economy/shop/ShopPackages.h"
 #include "engine/core/Random.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/core/GameController.h"
 #include "shell/data/RemoteValues.h"
-#include "shell/ui/ConfettiBurst.h"
 #include "shell/ui/CollectGold.h"
-#include "economy/shop/ShopPackages.h"
+#include "shell/ui/ConfettiBurst.h"
 
 namespace Pellmark {
 

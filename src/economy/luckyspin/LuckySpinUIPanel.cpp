@@ -8,8 +8,8 @@
 #include "services/tracking/TrackingManager.h"
 #include "shell/audio/SoundController.h"
 #include "shell/profile/PlayerProfile.h"
-#include "shell/ui/ConfettiBurst.h"
 #include "shell/ui/CollectGold.h"
+#include "shell/ui/ConfettiBurst.h"
 
 namespace Pellmark {
 

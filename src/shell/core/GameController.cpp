@@ -2,6 +2,8 @@
 
 #include "battle/controller/BattleController.h"
 #include "economy/battlechest/BattleChestController.h"
+#include "economy/daily/DailyRewardController.h"
+#include "economy/flychest/FlyChestController.h"
 #include "economy/gemtroops/GemTroopController.h"
 #include "economy/specialoffer/SpecialOfferController.h"
 #include "engine/scene/Entity.h"
@@ -14,8 +16,6 @@
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
-#include "economy/daily/DailyRewardController.h"
-#include "economy/flychest/FlyChestController.h"
 
 #include <fmt/core.h>
 

@@ -1,5 +1,6 @@
 #include "economy/battlechest/BattleChestData.h"
 #include "economy/gemtroops/GemTroopShop.h"
+#include "economy/luckyspin/LuckySpinData.h"
 #include "progression/talents/TalentData.h"
 #include "shell/core/GameManager.h"
 #include "shell/data/DataCollection.h"
@@ -7,7 +8,6 @@
 #include "shell/data/SoliderUnlockData.h"
 #include "shell/data/SpriteCollection.h"
 #include "shell/data/TextCollection.h"
-#include "economy/luckyspin/LuckySpinData.h"
 
 namespace Pellmark {
 
@@ -37,7 +37,8 @@ GameTables GameTables::Load()
     Read(tables.BattleChestData2Session1, "data/battle_chest/kills_first_season.json");
     Read(tables.BattleChestData2Session2, "data/battle_chest/kills_later_seasons.json");
     Read(tables.gemTroopShop, "data/gem_troops.json");
-    tables.SpinData = std::make_shared<LuckySpinData>(LuckySpinData::Read(Json::Load("data/lucky_spin.json"), tables.GameConfig->firstSpinResult));
+    tables.SpinData = std::make_shared<LuckySpinData>(
+        LuckySpinData::Read(Json::Load("data/lucky_spin.json"), tables.GameConfig->firstSpinResult));
     return tables;
 }
 

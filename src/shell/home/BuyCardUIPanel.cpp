@@ -1,10 +1,10 @@
 #include "shell/home/BuyCardUIPanel.h"
 
+#include "economy/daily/DailyRewardPanel.h"
 #include "shell/audio/SoundController.h"
 #include "shell/home/MainBottomUIPanel.h"
 #include "shell/home/MainUIPanel.h"
 #include "shell/ui/UIMainManager.h"
-#include "economy/daily/DailyRewardPanel.h"
 
 namespace Pellmark {
 

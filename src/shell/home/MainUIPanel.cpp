@@ -4,6 +4,7 @@
 #include "battle/hud/WaveBar.h"
 #include "battle/result/AfterBattle.h"
 #include "economy/battlechest/BattleChest.h"
+#include "economy/luckyspin/LuckySpinHomeUI.h"
 #include "economy/shop/ShopUIPanel.h"
 #include "economy/specialoffer/SpecialOffer.h"
 #include "economy/specialoffer/SpecialOfferProfile.h"
@@ -20,12 +21,11 @@
 #include "shell/home/HomeScreen.h"
 #include "shell/home/MainBottomUIPanel.h"
 #include "shell/home/MainLeftUIPanel.h"
+#include "shell/home/MainRightUIPanel.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/profile/ProfileEvents.h"
 #include "shell/settings/Setting.h"
 #include "shell/ui/UIMainManager.h"
-#include "economy/luckyspin/LuckySpinHomeUI.h"
-#include "shell/home/MainRightUIPanel.h"
 
 namespace Pellmark {
 

@@ -1,6 +1,9 @@
 // The half of PlayerProfile that talks to the preference store: its own keys, and the order of its sub-profiles.
 
 #include "economy/battlechest/BattleChestProfile.h"
+#include "economy/daily/DailyRewardProfile.h"
+#include "economy/flychest/FlyChestProfile.h"
+#include "economy/luckyspin/LuckySpinProfile.h"
 #include "economy/specialoffer/SpecialOfferProfile.h"
 #include "engine/core/Log.h"
 #include "framework/utils/Saturating.h"
@@ -16,9 +19,6 @@
 #include "shell/profile/PlayerPrefParameter.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/profile/Saved.h"
-#include "economy/daily/DailyRewardProfile.h"
-#include "economy/flychest/FlyChestProfile.h"
-#include "economy/luckyspin/LuckySpinProfile.h"
 
 namespace Pellmark {
 

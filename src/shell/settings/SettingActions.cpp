@@ -1,11 +1,11 @@
 #include "shell/settings/SettingActions.h"
 
+#include "economy/daily/DailyRewardController.h"
 #include "shell/audio/SoundController.h"
+#include "shell/core/GameController.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PlayerPrefParameter.h"
 #include "shell/profile/Saved.h"
-#include "economy/daily/DailyRewardController.h"
-#include "shell/core/GameController.h"
 
 namespace Pellmark::SettingActions {
 

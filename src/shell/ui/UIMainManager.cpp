@@ -4,8 +4,10 @@
 #include "battle/hud/LuckyBar.h"
 #include "battle/hud/TextUIPanel.h"
 #include "battle/result/GameOverUIPanel.h"
+#include "economy/flychest/FlyChestPanel.h"
 #include "progression/recruit/CardRewarPanel.h"
 #include "progression/talents/Talent2Panel.h"
+#include "shell/core/GameController.h"
 #include "shell/core/GameEvents.h"
 #include "shell/data/RemoteConfigManager.h"
 #include "shell/home/MainBottomUIPanel.h"
@@ -17,8 +19,6 @@
 #include "shell/settings/Setting.h"
 #include "shell/ui/BaseUI.h"
 #include "shell/ui/ScreenOverlays.h"
-#include "economy/flychest/FlyChestPanel.h"
-#include "shell/core/GameController.h"
 
 #include <algorithm>
 
