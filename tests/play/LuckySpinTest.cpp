@@ -150,8 +150,9 @@ TEST_F(LuckySpinTest, TroopTiersFollowTheUnlockOrder)
     EXPECT_EQ(tiersAfter({Dragon, Angel}), (std::array{Mage, Dragon, Angel}));
 }
 
-TEST(LuckySpinDataTest, TheFirstSpinMustLandOnTheWheel)
+TEST_F(LuckySpinTest, TheFirstSpinMustLandOnTheWheel)
 {
+    Start();
     EXPECT_THROW(LuckySpinData::Read(Json::Load("data/lucky_spin.json"), 8), DataError);
 }
 

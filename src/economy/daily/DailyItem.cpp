@@ -37,6 +37,12 @@ void DailyItem::SetInfo(const DailyItemData& data)
     }
 }
 
+void DailyItem::SetInfo(float height, const DailyItemData& data)
+{
+    Root().SetPosition(Root().Position() + Vec2(0, height));
+    SetInfo(data);
+}
+
 void DailyItem::SetDay(int dayNumber)
 {
     dayTxt.SetText(fmt::format("{0} {1}", Localize("T_Day"), dayNumber));

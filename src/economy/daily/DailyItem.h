@@ -13,6 +13,8 @@ public:
     explicit DailyItem(Entity& entity);
 
     void SetInfo(const DailyItemData& data);
+    /// Also raises the tile by `height`.
+    void SetInfo(float height, const DailyItemData& data);
     void SetDay(int dayNumber);
     void SetFace(Face face);
 

@@ -37,6 +37,12 @@ void LuckySpinHomeUI::CheckShow()
     SetActive(isShown);
 }
 
+void LuckySpinHomeUI::SetPosition(bool isUpgradeArmyShown)
+{
+    constexpr float Drop = 190;
+    Root().SetPosition({0, isUpgradeArmyShown ? -Drop : 0});
+}
+
 void LuckySpinHomeUI::ShowCountDown(int seconds)
 {
     if (seconds <= 0) {

@@ -11,6 +11,8 @@ public:
     explicit LuckySpinHomeUI(Entity& entity);
 
     void CheckShow();
+    /// Shifts it down within its column while the upgrade button needs the room.
+    void SetPosition(bool isUpgradeArmyShown);
 
 private:
     void OnStart() override;
