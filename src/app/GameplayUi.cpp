@@ -8,6 +8,7 @@
 #include "economy/daily/X2GoldPanel.h"
 #include "economy/flychest/FlyChestPanel.h"
 #include "economy/luckyspin/LuckySpinUIPanel.h"
+#include "economy/secretshop/SecretShopUIPanel.h"
 #include "economy/shop/ShopRewardUIPanel.h"
 #include "economy/shop/ShopUIPanelV2.h"
 #include "economy/shop/UpdateAllRewardPanel.h"
@@ -87,6 +88,7 @@ void BuildGameplayUi()
     Make(panels.specialOfferPanel, canvas);
 
     // Secret shops and the battle chest
+    Make(panels.secretShopUIPanel, canvas);
     Make(panels.battleChestPanel, canvas);
 
     // The daily reward and the lucky wheel

@@ -7,6 +7,8 @@
 #include "economy/battlechest/BattleChestProfile.h"
 #include "economy/daily/DailyRewardController.h"
 #include "economy/flychest/FlyChestController.h"
+#include "economy/secretshop/SecretShop2.h"
+#include "economy/secretshop/SecretShop2Controller.h"
 #include "economy/specialoffer/SpecialOfferController.h"
 #include "economy/specialoffer/SpecialOfferProfile.h"
 #include "engine/core/Log.h"
@@ -71,6 +73,15 @@ void CheckArmyOffers()
     // The special summon
 }
 
+void CheckSecretShop()
+{
+    if (Remote().SecretType != SecretShop2Controller::Variant)
+        return;
+    Log::Info("<color=cyan>=>SecretType.Two</color>");
+    if (Controller().secretShop2Controller->StartSecretShop())
+        Ui().MainLeftPanel->secretShop2.SetInfo();
+}
+
 void CheckBattleChest()
 {
     if (!Remote().IsBattleChestView)
@@ -133,7 +144,7 @@ void RunPostBattleChecks(bool isWin)
 
     CloseBattle();
 
-    // The secret shop
+    CheckSecretShop();
 
     Controller().dailyRewardController->CheckShowDaily();
 

@@ -1,6 +1,7 @@
 #include "economy/shop/ShopUIPanel.h"
 
 #include "economy/gemtroops/GemTroopUI.h"
+#include "economy/secretshop/ShopSecretTroop.h"
 #include "economy/shop/ShopConfigData.h"
 #include "economy/shop/ShopItems.h"
 #include "economy/shop/ShopPackages.h"
@@ -40,6 +41,7 @@ ShopUIPanel::ShopUIPanel(Entity& entity)
     : BaseUI(entity), gemTroopUI(Mount<GemTroopUI>("GemTroopUI")), fullSlotItem(Mount<GoldIapUIItem>("fullSlotItem")),
       doubleDamgeItem(Mount<GoldIapUIItem>("doubleDamgeItem"))
 {
+    Mount<ShopSecretTroop>("ShopSecretTroop");
     OnClick("WatchVideoForGold", this, &ShopUIPanel::WatchVideoForGold);
     OnClick("CloseUIElement", [this] {
         PlayClick();

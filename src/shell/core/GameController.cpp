@@ -5,6 +5,7 @@
 #include "economy/daily/DailyRewardController.h"
 #include "economy/flychest/FlyChestController.h"
 #include "economy/gemtroops/GemTroopController.h"
+#include "economy/secretshop/SecretShop2Controller.h"
 #include "economy/specialoffer/SpecialOfferController.h"
 #include "engine/scene/Entity.h"
 #include "progression/reveal/UnlockNewSoliderPanel.h"
@@ -37,6 +38,7 @@ T* GameController::Build()
 void GameController::Init()
 {
     SpecialOffectController = Build<SpecialOfferController>();
+    secretShop2Controller = Build<SecretShop2Controller>();
     dailyRewardController = Build<DailyRewardController>();
     battleChestController = Build<BattleChestController>();
     gemTroopController = Build<GemTroopController>();

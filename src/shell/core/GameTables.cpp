@@ -1,6 +1,7 @@
 #include "economy/battlechest/BattleChestData.h"
 #include "economy/gemtroops/GemTroopShop.h"
 #include "economy/luckyspin/LuckySpinData.h"
+#include "economy/secretshop/SecretShopData.h"
 #include "progression/talents/TalentData.h"
 #include "shell/core/GameManager.h"
 #include "shell/data/DataCollection.h"
@@ -32,6 +33,7 @@ GameTables GameTables::Load()
     tables.talentInfoData = std::make_shared<TalentInfoData>(
         TalentInfoData::FromJson(Json::Load("data/talents.json"), tables.GameConfig->LevelUnlockTalent));
     Read(tables.talent2InfoData, "data/soldier_talents.json");
+    Read(tables.secretShopData, "data/secret_shop.json");
     Read(tables.BattleChestSession1, "data/battle_chest/wins_first_season.json");
     Read(tables.BattleChestSessionN, "data/battle_chest/wins_later_seasons.json");
     Read(tables.BattleChestData2Session1, "data/battle_chest/kills_first_season.json");

@@ -5,6 +5,9 @@
 namespace Pellmark {
 
 class BattleChest;
+class SecretShop2;
+class SecretShop3;
+class SecretShopPanel;
 class SpecialOffer;
 
 /// The home screen's left column of feature buttons.
@@ -17,6 +20,9 @@ public:
     void SetInfo();
 
     Widget& column = Find("column");
+    SecretShopPanel& secretShopPanel;
+    SecretShop2& secretShop2;
+    SecretShop3& secretShop3;
     BattleChest& battleChest;
     SpecialOffer& specialOffer;
 };

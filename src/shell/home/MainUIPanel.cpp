@@ -5,6 +5,9 @@
 #include "battle/result/AfterBattle.h"
 #include "economy/battlechest/BattleChest.h"
 #include "economy/luckyspin/LuckySpinHomeUI.h"
+#include "economy/secretshop/SecretShop2.h"
+#include "economy/secretshop/SecretShop3.h"
+#include "economy/secretshop/SecretShopPanel.h"
 #include "economy/shop/ShopUIPanel.h"
 #include "economy/specialoffer/SpecialOffer.h"
 #include "economy/specialoffer/SpecialOfferProfile.h"
@@ -63,6 +66,7 @@ void MainUIPanel::OnStart()
     ShowBalances();
     StartInfo();
     waveBar.SetNextLevel();
+    Ui().MainLeftPanel->secretShop2.CheckTimeSecretShop();
 
     EventManager& events = EventManager::Instance();
     events.AddListener<ChangeGoldEvent>(this, &MainUIPanel::OnGoldChanged);
@@ -195,6 +199,8 @@ void MainUIPanel::OnFightClicked()
     setting.DoIn();
     setttingBtn.SetActive(false);
     retryButGo.SetActive(HomeScreen::IsPastFirstWaves());
+    Ui().MainLeftPanel->secretShopPanel.SetActiveBar(false);
+    Ui().MainLeftPanel->secretShop3.SetActiveBar(false);
 }
 
 void MainUIPanel::GotoShopCoin()

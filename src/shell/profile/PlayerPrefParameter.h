@@ -70,6 +70,19 @@ inline constexpr Key OFFER_2_TAKEN = "i_p_s_o_2";
 inline constexpr Key SPECIAL_OFFER_RUNNING_TAG = "s_o_r_tag";
 
 // Secret shops
+inline constexpr Key SECRET_SHOP_PHASE = "s_c_t";
+inline constexpr Key SECRET_SHOP_TIME = "S_S_Time";
+inline constexpr Key SECRET_SHOP_RUNNING = "S_S_Running";
+inline constexpr Key SECRET_SHOP_OPEN_FIRST = "i_o_f_s";
+inline constexpr Key SECRET_SHOP_OFFER = "s_s_shop";
+inline constexpr Key SECRET_SHOP2_TIME = "S_S2_Time";
+inline constexpr Key SECRET_SHOP2_OFFERS = "s_s_s_l";
+inline constexpr Key SECRET_SHOP2_OPEN_FIRST = "i_o_f_s2";
+inline constexpr Key SECRET_SHOP2_RUNNING = "S_S2_Running";
+inline constexpr Key SECRET_SHOP3_OFFERS = "s_i_l";
+inline constexpr Key SECRET_SHOP3_OPEN_FIRST = "i_o_f_s3";
+inline constexpr Key SECRET_SHOP3_RUNNING = "S_S3_Running";
+inline constexpr Key SECRET_SHOP3_TIME = "S_S3_Time";
 
 // The battle chest
 inline constexpr Key BATTLE_CHEST_CLAIM_INFO = "b_c_c_i";

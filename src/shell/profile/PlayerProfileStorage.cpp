@@ -4,6 +4,7 @@
 #include "economy/daily/DailyRewardProfile.h"
 #include "economy/flychest/FlyChestProfile.h"
 #include "economy/luckyspin/LuckySpinProfile.h"
+#include "economy/secretshop/SecretShopProfiles.h"
 #include "economy/specialoffer/SpecialOfferProfile.h"
 #include "engine/core/Log.h"
 #include "framework/utils/Saturating.h"
@@ -43,6 +44,9 @@ PlayerProfile::PlayerProfile()
 {
     cardRewardProfile = Build<CardRewardProfile>();
     dailyRewardProfile = Build<DailyRewardProfile>();
+    secretShopProfile = Build<SecretShopProfile>();
+    sercretShop2Profile = Build<SercretShop2Profile>();
+    secretShop3Profile = Build<SecretShop3Profile>();
     specialOfferProfile = Build<SpecialOfferProfile>();
     talentProfile = Build<TalentProfile>();
     UserClassifyProfle = Build<UserClassificationProfile>(Remote().IsUserClassifyApplied, Remote().EvaluationBlockTime,
@@ -65,6 +69,9 @@ void PlayerProfile::Load()
     Log::Info("Load saving player data");
     dailyRewardProfile->Load();
     cardRewardProfile->Load();
+    secretShopProfile->Load();
+    sercretShop2Profile->Load();
+    secretShop3Profile->Load();
     specialOfferProfile->Load();
     talentProfile->Load();
     flyChestProfile->Load();
@@ -85,6 +92,9 @@ void PlayerProfile::Save()
     Log::Info("______Start saving player data");
     cardRewardProfile->Save();
     dailyRewardProfile->Save();
+    secretShopProfile->Save();
+    sercretShop2Profile->Save();
+    secretShop3Profile->Save();
     specialOfferProfile->Save();
     talentProfile->Save();
     UserClassifyProfle->Save();

@@ -5,6 +5,7 @@
 #include "battle/hud/TextUIPanel.h"
 #include "battle/result/GameOverUIPanel.h"
 #include "economy/flychest/FlyChestPanel.h"
+#include "economy/secretshop/SecretShop2.h"
 #include "progression/recruit/CardRewarPanel.h"
 #include "progression/talents/Talent2Panel.h"
 #include "shell/core/GameController.h"
@@ -81,6 +82,7 @@ void UIMainManager::SetPvpBattleUI(int allyCount, int enemyCount)
 
 void UIMainManager::LeaveHomeView()
 {
+    MainLeftPanel->secretShop2.SetActiveBar(false);
     MainLeftPanel->Hide();
     MainRightPanel->Hide();
     MainBottomUiPanel->Hide();
