@@ -1,3 +1,4 @@
+#include "battle/pvp/PvpData.h"
 #include "economy/battlechest/BattleChestData.h"
 #include "economy/gemtroops/GemTroopShop.h"
 #include "economy/luckyspin/LuckySpinData.h"
@@ -30,6 +31,7 @@ GameTables GameTables::Load()
     Read(tables.spriteCollection, "data/sprites.json");
     Read(tables.textCollection, "data/soldier_texts.json");
     Read(tables.soliderUnlockData, "data/unlocks.json");
+    Read(tables.pvpData, "data/pvp.json");
     tables.talentInfoData = std::make_shared<TalentInfoData>(
         TalentInfoData::FromJson(Json::Load("data/talents.json"), tables.GameConfig->LevelUnlockTalent));
     Read(tables.talent2InfoData, "data/soldier_talents.json");
