@@ -76,6 +76,7 @@ TEST_F(HomeScreenTest, FlyingCoinsBringTheCounterUpToDateWhenTheyArrive)
 
 TEST_F(HomeScreenTest, AnUpgradeTakesExactlyItsPriceAndThenSaysThatGoldIsShort)
 {
+    SetRemote("is_not_enough_gold_go_shop", false);
     StartAt({.army = {{SoldierType::Swordman, 4, 1}}});
     Profile().AddGold(static_cast<std::int64_t>(Profile().CurrentUpgradePrice));
     Game().Tap(UpgradeButton);

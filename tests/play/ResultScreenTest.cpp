@@ -181,6 +181,7 @@ TEST_F(ResultScreenTest, OtherBattlesPayTheirMinimumAndLeaveTheCampaignAlone)
     Game().Wait(3);
     EXPECT_FALSE(Game().CanTap(NextButton) || Game().CanTap(Video));
     Leave("GameOverUIPanel.ShopClick");
+    EXPECT_TRUE(Game().IsShown("ShopUIPanel"));
     EXPECT_EQ(Profile().Gold(), 105u);
     EXPECT_EQ(Profile().WaveCount, 0);
     EXPECT_EQ(Controller().State, GameState::PreBattle);

@@ -1,5 +1,6 @@
 #include "economy/shop/ShopUIPanel.h"
 
+#include "battle/hud/WaveBar.h"
 #include "economy/gemtroops/GemTroopUI.h"
 #include "economy/secretshop/ShopSecretTroop.h"
 #include "economy/shop/ShopConfigData.h"
@@ -8,12 +9,15 @@
 #include "economy/shop/ShopRewardUIPanel.h"
 #include "economy/shop/UpdateAllRewardPanel.h"
 #include "framework/utils/TimeUtils.h"
+#include "platform/Adverts.h"
 #include "services/ads/RewardedVideo.h"
 #include "shell/audio/SoundController.h"
 #include "shell/core/GameManager.h"
+#include "shell/data/RemoteValues.h"
 #include "shell/home/MainBottomUIPanel.h"
 #include "shell/home/MainLeftUIPanel.h"
 #include "shell/home/MainRightUIPanel.h"
+#include "shell/home/MainUIPanel.h"
 #include "shell/homescene/HomeController.h"
 #include "shell/homescene/HomeSoldierInfoPanel.h"
 #include "shell/homescene/HomeSoldierPlayEffectEvent.h"
@@ -56,6 +60,12 @@ ShopUIPanel::ShopUIPanel(Entity& entity)
 void ShopUIPanel::OnStart()
 {
     SetInfo();
+    if (Remote().isShowBanner) {
+        Widget& sheet = Find("sheet");
+        Insets margins = sheet.Margins();
+        margins.bottom = Platform::AdvertService::BannerHeight;
+        sheet.SetMargins(margins);
+    }
 }
 
 void ShopUIPanel::SetInfo()
@@ -133,6 +143,8 @@ void ShopUIPanel::OnInAnimationFinish()
     HomeController::Instance->HideHomeEnvironment();
     for (BaseUI* panel : HomePanels())
         panel->UiElement().HideInstantly();
+    // On a tablet it would peep over the awning.
+    Ui().mainUIPanel->waveBar.Root().SetAlpha(0);
 }
 
 void ShopUIPanel::OnOutAnimationStart()
@@ -140,6 +152,7 @@ void ShopUIPanel::OnOutAnimationStart()
     HomeController::Instance->ShowHomeEnvironments();
     for (BaseUI* panel : HomePanels())
         panel->UiElement().ShowInstantly();
+    Ui().mainUIPanel->waveBar.Root().SetAlpha(1);
     for (const SoldierType type : pendingEffectSoldiers)
         EventManager::Instance().Raise(HomeSoldierPlayEffectEvent{.soldierType = type});
 }

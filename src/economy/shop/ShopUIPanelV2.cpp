@@ -8,7 +8,7 @@ void ShopUIPanelV2::Show(ShopPositionType position)
     switch (position) {
     case ShopPositionType::Start:
         tabController.SetViewTab(ShopTabType::Pack);
-        break;
+        return;
     case ShopPositionType::LandLord:
     case ShopPositionType::GemTroop:
         tabController.SetViewTab(ShopTabType::Troop);
@@ -16,9 +16,9 @@ void ShopUIPanelV2::Show(ShopPositionType position)
     case ShopPositionType::Coin:
     case ShopPositionType::Gem:
         tabController.SetViewTab(ShopTabType::Resource);
-        ScrollTo(position);
         break;
     }
+    ScrollTo(position);
 }
 
 } // namespace Pellmark
