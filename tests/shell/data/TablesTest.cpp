@@ -38,6 +38,7 @@ std::string Refusal(std::string_view file, std::string_view from, std::string_vi
 class Tables : public testing::Test {
 protected:
     LogCapture log;
+    World world; // the reminders' texts are checked against the loaded languages
     const DataCollection collection = Load<DataCollection>("data/collection.json");
     const GameConfiguration config = Load<GameConfiguration>("data/game.json");
     const SoldierListData& soldiers = collection.GetSoldierListData(0);
