@@ -1,5 +1,6 @@
 // The half of PlayerProfile that talks to the preference store: its own keys, and the order of its sub-profiles.
 
+#include "battle/superboss/SuperBossProfile.h"
 #include "economy/battlechest/BattleChestProfile.h"
 #include "economy/daily/DailyRewardProfile.h"
 #include "economy/flychest/FlyChestProfile.h"
@@ -54,6 +55,7 @@ PlayerProfile::PlayerProfile()
     RandomProfile = Build<DataRandomizeProfile>();
     luckySpinProfile = Build<LuckySpinProfile>();
     BattleChestTotal = Build<BattleChestProfile>();
+    superBossProfile = Build<SuperBossProfile>();
     flyChestProfile = Build<FlyChestProfile>();
     pendingRewards = Build<PendingRewardsProfile>();
 }
@@ -74,6 +76,7 @@ void PlayerProfile::Load()
     secretShop3Profile->Load();
     specialOfferProfile->Load();
     talentProfile->Load();
+    superBossProfile->Load();
     flyChestProfile->Load();
 
     LoadOwnKeys();
@@ -100,6 +103,7 @@ void PlayerProfile::Save()
     UserClassifyProfle->Save();
     RandomProfile->Save();
     luckySpinProfile->Save();
+    superBossProfile->Save();
     BattleChestTotal->Save();
     flyChestProfile->Save();
     pendingRewards->Save();
