@@ -170,7 +170,7 @@ TEST_F(SuperBossTest, LosingToItChangesNothingInTheCycle)
     EXPECT_EQ(Controller().State, GameState::PreBattle);
 }
 
-TEST_F(SuperBossTest, ItWaitsForTroopsInViewButNotForeverAndNotForTheDead)
+TEST_F(SuperBossTest, ItWaitsForTroopsToComeNearButNotForever)
 {
     StartWithBossHere({.waves = StartWave, .army = {{SoldierType::Swordman, 2, 1}}});
     BeginBossFight();
@@ -178,6 +178,17 @@ TEST_F(SuperBossTest, ItWaitsForTroopsInViewButNotForeverAndNotForTheDead)
     EXPECT_EQ(Battle().Enemies()[0]->TargetType, AttackTargetType::None);
     Game().Wait(2.5);
     EXPECT_EQ(Battle().Enemies()[0]->TargetType, AttackTargetType::Castle);
+}
+
+TEST_F(SuperBossTest, WithNobodyLeftToFightItGoesForTheCastleAtOnce)
+{
+    StartWithBossHere({.waves = StartWave, .army = {}});
+    BeginBossFight();
+    Game().Wait(0.5);
+    EXPECT_EQ(Battle().Enemies()[0]->TargetType, AttackTargetType::Castle);
+    AwaitResult();
+    LeaveResult();
+    EXPECT_EQ(Boss().State, SuperBossState::Leaving);
 }
 
 TEST_F(SuperBossTest, APhaseThatChangesInBattleKeepsTheButtonDownAndTheCycleGoesOn)
