@@ -1,5 +1,7 @@
 #include "economy/battlechest/BattleChestController.h"
+#include "economy/battlechest/BattleChestData.h"
 #include "economy/battlechest/BattleChestProfile.h"
+#include "shell/core/GameManager.h"
 #include "shell/data/GameConfiguration.h"
 #include "shell/profile/PlayerProfile.h"
 #include "support/PlayTest.h"
@@ -81,14 +83,30 @@ TEST_F(BattleChestTest, KillsReachALevelWhoseTwoRewardsArePaidOnceAndTroopsOnlyA
     Close();
     EXPECT_EQ(Count(premium.SoliderType), troops + premium.SoliderLevel);
 
+    // A claimed soldier is owed until the panel closes, even across a crash.
+    while (Chest().Season().RewardIndex < 2)
+        WinWave();
+    const ChestInfo2 second = Chest().RewardAt({1, ChestLane::Normal});
+    ASSERT_EQ(second.chestType, BattleChestRewardType::Solider);
+    const int before = Count(second.SoliderType);
+    Open();
+    Game().Tap(Cell, 2 + Normal);
+    Game().Kill();
+    Start();
+    DismissPopups();
+    EXPECT_EQ(Count(second.SoliderType), before + second.SoliderLevel);
+
     Restart();
     DismissPopups();
+    const std::uint64_t after = Profile().Gold();
     Open();
     Game().Tap(Cell, Normal);
     Game().Tap(Cell, Premium);
+    Game().Tap(Cell, 2 + Normal);
     Close();
-    EXPECT_EQ(Profile().Gold(), gold + static_cast<std::uint64_t>(normal.Gold));
+    EXPECT_EQ(Profile().Gold(), after);
     EXPECT_EQ(Count(premium.SoliderType), troops + premium.SoliderLevel);
+    EXPECT_EQ(Count(second.SoliderType), before + second.SoliderLevel);
 }
 
 TEST_F(BattleChestTest, ASeasonEndingInPlayClearsTheRowsAndItsSuccessorWaitsForTheNextStart)
@@ -116,6 +134,11 @@ TEST_F(BattleChestTest, ASeasonEndingInPlayClearsTheRowsAndItsSuccessorWaitsForT
 
     Game().Wait(30);
     EXPECT_EQ(Chest().Season().SeasisonDurationInSecs, FullSeason());
+
+    // The second season shows its own rewards, but its targets still follow the first season's table.
+    const float firstRate = Manager().BattleChestData2Session1->battleChestInfoList.front().Rate;
+    EXPECT_EQ(Chest().GetTotalEnemy(),
+              std::max(1, static_cast<int>(firstRate * static_cast<float>(Chest().Season().TotalEnemyInWave))));
     Restart(60);
     DismissPopups();
     EXPECT_NEAR(Chest().Season().SeasisonDurationInSecs, FullSeason() - 60, 2);

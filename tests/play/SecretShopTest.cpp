@@ -70,10 +70,38 @@ TEST_F(SecretShopTest, StaysHiddenWhileSwitchedOff)
     EXPECT_FALSE(Game().CanTap(Widget2));
     EXPECT_FALSE(Shop2().SecretShopRunning);
 
-    // An advert that plays before the shop ever opened touches nothing.
+    SetRemote("is_secret_shop_view", true);
+    Restart();
+    DismissPopups();
+    WinWave();
+    ASSERT_TRUE(Game().CanTap(Widget2));
+
+    // Once opened, switching it off hides it again, here and in the shop.
+    SetRemote("is_secret_shop_view", false);
+    Restart();
+    DismissPopups();
+    EXPECT_FALSE(Game().CanTap(Widget2));
     Game().Tap("MainBottomUIPanel.OnShopClick");
     Game().Wait(0.5);
     EXPECT_FALSE(Game().CanTap("ShopSecretTroop.Click"));
+}
+
+TEST_F(SecretShopTest, AnAdvertBeforeTheShopOpensLeavesItsTimeAlone)
+{
+    options.platform = Vantor::Platform::PlatformKind::IPhone;
+    StartAtItsWave();
+    Game().Tap("MainBottomUIPanel.OnShopClick");
+    Game().Wait(0.5);
+    Game().Tap("ShopUIPanel.WatchVideoForGold");
+    Game().Wait(Video);
+    DismissPopups();
+    EXPECT_FALSE(Shop2().SecretShopRunning);
+
+    WinWave();
+    ASSERT_TRUE(Game().CanTap(Widget2));
+    const int left = Shop2().RemainTimeInSecs;
+    Game().Wait(10);
+    EXPECT_NEAR(Shop2().RemainTimeInSecs, left - 10, 1);
 }
 
 TEST_F(SecretShopTest, OffersTakenForVideosAreGrantedWhenThePopUpCloses)
@@ -111,6 +139,15 @@ TEST_F(SecretShopTest, OffersTakenForVideosAreGrantedWhenThePopUpCloses)
     EXPECT_NEAR(Shop2().RemainTimeInSecs, Config().durationSecretShop2, 2);
     Close();
     army[third.soldierType] += third.SoliderLevel;
+    EXPECT_EQ(Army(), army);
+
+    // What was paid for is owed until the pop-up closes, even across a crash.
+    Open();
+    const SoliderSecretShop owed = Offered(0);
+    Take();
+    Game().Kill();
+    Start();
+    army[owed.soldierType] += owed.SoliderLevel;
     EXPECT_EQ(Army(), army);
 }
 
