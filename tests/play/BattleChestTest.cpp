@@ -55,6 +55,8 @@ TEST_F(BattleChestTest, KillsReachALevelWhoseTwoRewardsArePaidOnceAndTroopsOnlyA
 {
     StartTheChest();
     Open();
+    EXPECT_THAT(Game().Events(),
+                testing::Contains(Vantor::Platform::ReportedEvent{"battle_chest_click", {{"click", "click"}}}));
     EXPECT_EQ(Game().Text("BattleChestPanel.seasisonTxt"), "Season 1");
     EXPECT_EQ(Chest().Season().RewardIndex, 0);
     Close();

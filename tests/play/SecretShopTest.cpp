@@ -12,7 +12,9 @@
 namespace Pellmark {
 namespace {
 
+using testing::Contains;
 using Vantor::Platform::AdvertOutcome;
+using Vantor::Platform::ReportedEvent;
 
 constexpr auto Widget2 = "SecretShop2.ShowSecretBar";
 constexpr auto Widget3 = "SecretShop3.ShowSecretBar";
@@ -111,13 +113,18 @@ TEST_F(SecretShopTest, OffersTakenForVideosAreGrantedWhenThePopUpCloses)
     WinWave();
     ASSERT_TRUE(Game().CanTap(Widget2));
     EXPECT_NEAR(Shop2().RemainTimeInSecs, Config().durationSecretShop2, 1);
+    EXPECT_THAT(Game().Events(), Contains(ReportedEvent{"secret_shop2", {{"avaiable", "avaiable"}}}));
 
     std::map<SoldierType, int> army = Army();
     Open();
+    EXPECT_THAT(Game().Events(), Contains(ReportedEvent{"secret_shop2", {{"click", "click"}}}));
     const SoliderSecretShop first = Offered(0);
     const SoliderSecretShop second = Offered(1);
     Take();
     EXPECT_TRUE(Offered(0).IsBought);
+    const std::vector<ReportedEvent> events = Game().Events();
+    EXPECT_THAT(events, Contains(ReportedEvent{"reward_secret_shop2_popup", {{"secret_item_0", 1}}}));
+    EXPECT_THAT(events, Contains(ReportedEvent{"ads_completed", {{"ad_position", "secret_item"}}}));
     Game().SetAdvertOutcome(AdvertOutcome::Skip);
     Take();
     EXPECT_FALSE(Offered(1).IsBought);
@@ -151,22 +158,29 @@ TEST_F(SecretShopTest, OffersTakenForVideosAreGrantedWhenThePopUpCloses)
     EXPECT_EQ(Army(), army);
 }
 
-TEST_F(SecretShopTest, AnOfferPaidForAsItsCycleEndsIsStillGranted)
+TEST_F(SecretShopTest, AnOfferTakenBeforeItsCycleEndedIsStillGrantedWithItsSuccessor)
 {
     StartAtItsWave();
     WinWave();
+    // A pause does not eat the cycle's time; a restart takes off the time away.
+    const int left = Shop2().RemainTimeInSecs;
     Game().Background(600);
-    Restart(Config().durationSecretShop2 - 3);
+    EXPECT_NEAR(Shop2().RemainTimeInSecs, left, 1);
+    Restart(left - 20);
     DismissPopups();
-    EXPECT_NEAR(Shop2().RemainTimeInSecs, 3, 1);
+    EXPECT_NEAR(Shop2().RemainTimeInSecs, 20, 1);
 
     std::map<SoldierType, int> army = Army();
     Open();
-    const SoliderSecretShop offer = Offered(0);
+    const SoliderSecretShop first = Offered(0);
     Take();
-    EXPECT_FALSE(Offered(0).IsBought);
+    Game().Wait(20);
+    ASSERT_FALSE(Offered(0).IsBought);
+    const SoliderSecretShop second = Offered(0);
+    Take();
     Close();
-    army[offer.soldierType] += offer.SoliderLevel;
+    army[first.soldierType] += first.SoliderLevel;
+    army[second.soldierType] += second.SoliderLevel;
     EXPECT_EQ(Army(), army);
 
     // A game closed past its cycle's end starts a new one.
