@@ -187,6 +187,14 @@ TEST_F(SecretShopTest, AnOfferTakenBeforeItsCycleEndedIsStillGrantedWithItsSucce
     Restart(Config().durationSecretShop2 + 10);
     DismissPopups();
     EXPECT_NEAR(Shop2().RemainTimeInSecs, Config().durationSecretShop2, 2);
+
+    // And so does the reset video.
+    Game().Wait(60);
+    Open();
+    Game().Tap("SecretShopUIPanel.OnWatchVideoClick");
+    Game().Wait(Video);
+    EXPECT_NEAR(Shop2().RemainTimeInSecs, Config().durationSecretShop2, 2);
+    EXPECT_THAT(Game().Events(), Contains(ReportedEvent{"reward_secret_shop2_popup", {{"reset_countdown", 1}}}));
 }
 
 TEST_F(SecretShopTest, TheThirdShopGrantsItsTroopsAndItsGoldOnceStarted)
