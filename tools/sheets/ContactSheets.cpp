@@ -132,6 +132,27 @@ Bitmap ShootLine(Studio& studio, const std::string& name)
     return picture;
 }
 
+/// Eight frames of a model's clip, or of its rest pose when it has no such clip.
+void FilmClip(Studio& studio, ModelRenderer& shown, std::string_view name, std::vector<Bitmap>& film)
+{
+    const Clip* clip = shown.GetModel().FindClip(name);
+    for (int frame = 0; frame < Frames; ++frame) {
+        if (clip)
+            shown.HoldPose({{clip, clip->length * static_cast<float>(frame) / (Frames - 1)}});
+        film.push_back(studio.Shoot(Cell));
+    }
+}
+
+Bitmap ShootProp(Studio& studio, std::string_view model, Vec3 towardsEye, float room, PixelSize size)
+{
+    const ModelRenderer& shown = studio.PlaceModel(model);
+    const Bounds& bounds = shown.GetModel().bounds;
+    studio.Frame(bounds.Centre(), towardsEye, glm::length(bounds.Size()) * room);
+    Bitmap picture = studio.Shoot(size);
+    studio.Clear();
+    return picture;
+}
+
 } // namespace
 
 void WriteSoldierSheets(const Order& order)
@@ -232,6 +253,84 @@ void WriteSpriteSheets(const Order& order)
             pictures.push_back(Bitmap::Load(asset, Cell));
         Save(order, "sprites_" + folder, pictures, 9);
     }
+}
+
+void WritePropSheets(const Order& order)
+{
+    Studio studio(Grass);
+    const Json materials = Json::Load("data/sprites.json")["materials"];
+
+    constexpr PixelSize CastleCell{352, 352};
+    std::vector<Bitmap> castles;
+    for (const char* castle : {"ally", "ally_ruins", "enemy", "enemy_ruins"}) {
+        if (order.Wants(castle))
+            castles.push_back(ShootProp(studio, fmt::format("castles/{}", castle), BattleAngle, 1.1f, CastleCell));
+    }
+    if (order.Wants("regional_flags")) {
+        studio.PlaceModel("castles/regional_flags");
+        castles.push_back(ShootProp(studio, "castles/ally", BattleAngle, 1.1f, CastleCell));
+    }
+    Save(order, "props_castles", castles, 3);
+
+    // A row for each turret's and chest's clip, the turrets all at one scale; then every projectile from the side.
+    std::vector<Bitmap> things;
+    for (const auto& [model, clip] : {std::pair{"turrets/ballista", "Atk"},
+                                      {"turrets/small_cannon", "Atk"},
+                                      {"turrets/big_cannon", "Atk"},
+                                      {"chests/normal", "Open"},
+                                      {"chests/epic", "Open"}}) {
+        if (!order.Wants(model))
+            continue;
+        ModelRenderer& shown = studio.PlaceModel(model, Vec3(0), 180);
+        shown.SetShadow({0.33f});
+        const Bounds& bounds = shown.GetModel().bounds;
+        const bool isTurret = std::string_view(model).starts_with("turrets");
+        studio.Frame(Axis::Up * (isTurret ? 0.4f : bounds.max.y * 0.8f), SeenFrom(150, 30),
+                     isTurret ? 1.7f : glm::length(bounds.Size()) * 1.5f);
+        FilmClip(studio, shown, clip, things);
+        studio.Clear();
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(Assets::Path("models/projectiles"))) {
+        const std::string model = "projectiles/" + entry.path().stem().string();
+        if (order.Wants(model))
+            things.push_back(ShootProp(studio, model, SeenFrom(120, 30), 1.3f, Cell));
+    }
+    Save(order, "props_things", things, Frames);
+
+    std::vector<Bitmap> bosses;
+    for (const Color color : materials["superDragonMatList"].Get<std::vector<Color>>()) {
+        if (!order.Wants("super_boss"))
+            break;
+        ModelRenderer& shown = PlaceFigure(studio, {"super_boss", color}, Vec3(0), 180);
+        shown.SetShadow({0.33f});
+        FrameFigure(studio, shown, SeenFrom(155, 20), 1.3f);
+        bosses.push_back(studio.Shoot(Cell));
+        studio.Clear();
+    }
+    Save(order, "props_super_boss", bosses, 5);
+
+    // The middle tier of each kind that wears them: bare, in the hat, in the crown and in the gold crown, in each team.
+    const Color crowns[] = {materials["whiteMat"].Get<Color>(), materials["yellowMat"].Get<Color>()};
+    const std::vector<Figure> figures = AllFigures();
+    std::vector<Bitmap> marks;
+    for (std::size_t kind = 0; kind < figures.size() / 3; ++kind) {
+        const Figure& figure = figures[kind * 3 + 1];
+        if (!order.Wants(figure.name) || !World::Use<Models>().Get(figure.ModelName()).FindNode("hat"))
+            continue;
+        for (const Color team : {figure.color, EnemyColor()}) {
+            for (int look = 0; look < 4; ++look) {
+                ModelRenderer& shown = PlaceFigure(studio, {figure.name, team}, Vec3(0), 180);
+                shown.SetShadow({0.33f});
+                shown.SetNodeVisible("hat", look == 1);
+                shown.SetNodeVisible("crown", look >= 2);
+                shown.SetPaint(PaintSlot::Crown, crowns[look == 3]);
+                FrameFigure(studio, shown, SeenFrom(155, 35), 1.3f);
+                marks.push_back(studio.Shoot(Cell));
+                studio.Clear();
+            }
+        }
+    }
+    Save(order, "props_marks", marks, Frames);
 }
 
 } // namespace Pellmark::Sheets

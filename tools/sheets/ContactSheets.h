@@ -19,5 +19,6 @@ void WriteClipSheets(const Order& order);
 void WriteMapSheets(const Order& order);
 void WriteEffectSheets(const Order& order);
 void WriteSpriteSheets(const Order& order);
+void WritePropSheets(const Order& order);
 
 } // namespace Pellmark::Sheets

@@ -18,11 +18,13 @@ struct Command {
     void (*write)(const Order&);
 };
 
-constexpr std::array<Command, 5> SheetCommands{{
+constexpr std::array<Command, 6> SheetCommands{{
     {"soldiers", "Every kind and tier in both teams, and from behind", WriteSoldierSheets},
     {"clips", "A sheet for each soldier, with a row of frames for each clip", WriteClipSheets},
     {"maps", "Home and every map, with castles and soldiers, from the game's cameras", WriteMapSheets},
     {"effects", "A row of frames for each effect in the order of their names; trails and lines", WriteEffectSheets},
+    {"props", "Castles and ruins, turrets, chests, projectiles, the super boss's colours, hats and crowns",
+     WritePropSheets},
     {"sprites", "A sheet for each folder of sprites", WriteSpriteSheets},
 }};
 
