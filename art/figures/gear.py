@@ -38,7 +38,7 @@ def helmet(edge, rim, color=TEAM, peak=1.22):
 
 def hat():
     """The mark of the second level in a tier: a little feathered hat."""
-    felt = lathe([(0.175, 0.005), (0.1, 0.035, GOLD), (0.088, 0.075, TEAM), (0, 0.2)], TEAM, 6, 70)
+    felt = lathe([(0.175, 0.005), (0.1, 0.035, GOLD), (0.088, 0.075, TEAM_SHADE), (0, 0.2)], TEAM_SHADE, 6, 70)
     return felt + polished(feather(0.26, 0.048, WHITE, pointed=True)).rotate(x=-15, z=-28).move(0.07, 0.03)
 
 
