@@ -86,6 +86,8 @@ def build(tier):
     if tier >= 2:
         angel.give_pauldrons(by_tier(tier, 0, 0.085, 0.11), by_tier(tier, None, STEEL, GOLD))
         angel.wear(gem(0.04).rotate(x=-35).move(0, 0.18, 0.19))
+        plate = pillow([(0, -0.07), (0.09, -0.02), (0.085, 0.06), (-0.085, 0.06), (-0.09, -0.02)], 0.08, by_tier(tier, None, STEEL, GOLD))
+        angel.attach("body", plate.keep(lambda center, normal: normal.z > 0).move(0, 0.37, 0.112) + gem(0.035).move(0, 0.37, 0.14))
     angel.mark_shot((-0.25, 0.6, 0.5))
     angel.animate(cast)
     return angel

@@ -77,8 +77,8 @@ def build(tier):
             .move(y=0.08)
         )
         man.attach("bow", polished(blade + blade.scale(1, -1, 1)).move(*man.build.hand))
+        man.give_pauldrons(by_tier(tier, 0, 0.095, 0.11), by_tier(tier, None, STEEL, GOLD))
     if tier == 3:
-        man.give_pauldrons(0.11, GOLD)
         man.give_cape(gear.cape(0.36, 0.26, GOLD))
     man.mark_shot((0.28, 0.48, 0.42))
     man.animate(shoot)

@@ -41,11 +41,19 @@ def build(tier):
     dragon.attach("tail", shard((0, 0.63, -0.33), (0, 1, -0.6), 0.16 * size))
     wyrm.tip_tail(dragon, crystal(0.26 * size, 0.06) + fan(crystal(0.18 * size, 0.045), (-55, 55)))
     if tier >= 2:
+        metal = by_tier(tier, None, STEEL_DARK, GOLD)
         wear(shard((0, 0.14, 0.06), (0, 1, 0.3), 0.2 * size))
-        dragon.attach("body", gem(0.06 * size).move(0, 0.85, 0.18))
+        plate = pillow([(0, -0.12), (0.13, 0), (0.1, 0.08), (-0.1, 0.08), (-0.13, 0)], 0.1, metal)
+        dragon.attach("body", plate.rotate(x=-8).move(0, 0.85, 0.165), gem(0.045).move(0, 0.85, 0.21))
+        dragon.attach("body", lathe([(0.15, 0.92), (0.1, 1.0)], metal, 8).move(z=0.05))
     if tier == 3:
-        wear(shard((0.13, 0.07, -0.06), (1, 0.65, -0.5), 0.34).pair(), spike((0, 0, 0.3), (0, 0.12, 0.34), 0.035, ICE))
-        dragon.attach("body", lathe([(0.16, 0.92), (0.1, 1.0)], GOLD, 8).move(z=0.06))
+        wear(
+            shard((0.13, 0.07, -0.06), (1, 0.65, -0.5), 0.34).pair(),
+            spike((0, 0, 0.3), (0, 0.12, 0.34), 0.035, ICE),
+            (pillow([(0, -0.07), (0.07, 0.02), (0, 0.14), (-0.07, 0.02)], 0.05, GOLD) + gem(0.03).move(z=0.022))
+            .rotate(x=-42)
+            .move(0, 0.15, 0.11),
+        )
     dragon.animate()
     return dragon
 

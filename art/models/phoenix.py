@@ -24,6 +24,9 @@ def add_head(bird, tier):
     )
     if tier >= 2:
         fire += fan(blaze(size * 0.85, 0.055), (-36, 36)).rotate(x=-25)
+    if tier == 3:
+        diadem = pillow([(0, -0.06), (0.065, 0.02), (0, 0.12), (-0.065, 0.02)], 0.045, GOLD) + gem(0.028, PLUM).move(z=0.02)
+        fire += diadem.rotate(x=-50).move(0, -0.01, 0.15)
     cheeks = feather(0.2, 0.05, PLUM, pointed=True).rotate(z=-80).rotate(y=40).move(0.12, -0.03).pair()
     head = skull + beak + fire.move(y=0.13) + cheeks + face.brows(skull, 0.09, 0.098, 0.055, PLUM, 22)
     bird.add("head", head.move(*HEAD), HEAD - (0, 0.13, 0.04), "body")
@@ -51,11 +54,11 @@ def add_train(bird, count, length):
     bird.add("tailtip", trailing(fan(plume, spread)), root, "tail")
 
 
-def flaming_wing(span, count):
+def flaming_wing(span, count, blazing=1.0):
     inner, outer, hinge = feathered_wing(span * 0.84, TEAM, TEAM, TEAM, count)
     sweeps = (lerp(-10, 58, i / (count - 2)) for i in range(count - 1))
     fire = merge(
-        blaze(span * 0.36, span * 0.085)
+        blaze(span * 0.36 * blazing, span * 0.085 * blazing)
         .scale(1, 1, 0.4)
         .move(y=span * lerp(0.52, 0.36, (sweep + 10) / 68))
         .rotate(x=90)
@@ -85,7 +88,7 @@ def build(tier):
         body += gem(0.06).rotate(x=10).move(0, 0.8, 0.235)
     bird.add("body", polished(body, 0.45), (0, 0.8, 0), "root")
     add_head(bird, tier)
-    add_wings(bird, flaming_wing(by_tier(tier, 0.72, 0.8, 0.88), by_tier(tier, 5, 6, 6)), Vec(0.1, 0.88, -0.02))
+    add_wings(bird, flaming_wing(by_tier(tier, 0.72, 0.8, 0.88), by_tier(tier, 5, 6, 6), by_tier(tier, 1, 1, 1.3)), Vec(0.1, 0.88, -0.02))
     add_train(bird, by_tier(tier, 3, 4, 5), by_tier(tier, 0.66, 0.74, 0.82))
     leg = tube(
         [(0.08, 0.68, 0, 0.07), (0.09, 0.56, 0.02, 0.025, AMBER), (0.09, 0.48, 0.05, 0.022)], TEAM_SHADE, 4
