@@ -59,6 +59,22 @@ void SetUpBattlefield(Studio& studio)
     }
 }
 
+/// The player's army against the super boss, five times its size, where the boss's lair puts it.
+void SetUpSuperBossFight(Studio& studio, const Json& scene)
+{
+    studio.PlaceModel("castles/ally", {0, 0, -CastleFront});
+    studio.PlaceModel("castles/enemy", {0, 0, CastleFront}, 180);
+    const std::vector<Figure> figures = AllFigures();
+    for (std::size_t kind = 0; kind < figures.size() / 3; ++kind) {
+        const Vec3 spot{3 - 1.5f * static_cast<float>(kind % 5), 0, 1.2f + 1.6f * static_cast<float>(kind / 5)};
+        PlaceFigure(studio, figures[kind * 3 + 1], -spot).SetShadow({0.33f});
+    }
+    ModelRenderer& boss =
+        PlaceFigure(studio, figures.back(), scene["enemySpawnPoints"].Get<std::vector<Vec3>>().front(), 180);
+    boss.GetEntity().SetLocalScale(5);
+    boss.SetShadow({0.33f});
+}
+
 void SetUpHome(Studio& studio, const Json& home)
 {
     studio.PlaceModel("castles/ally", home["castle"]["position"].Get<Vec3>(), home["castle"]["yaw"].Get<float>());
@@ -215,6 +231,11 @@ void WriteMapSheets(const Order& order)
             SetUpBattlefield(studio);
             pictures.push_back(ShootPlace(studio, name, map["sky"], places["battle"]["camera"]["phone"]));
         }
+    }
+    if (order.Wants("super_boss")) {
+        SetUpSuperBossFight(studio, Json::Load("data/maps.json")["scenes"]["Map_Super_Boss"]);
+        pictures.push_back(
+            ShootPlace(studio, "lair", places["maps"]["lair"]["sky"], places["battle"]["camera"]["phone"]));
     }
     Save(order, "maps", pictures, std::min(static_cast<int>(pictures.size()), 4));
 }
