@@ -4,7 +4,6 @@
 #include "battle/pvp/PvpController.h"
 #include "battle/pvp/PvpEvents.h"
 #include "battle/pvp/PvpProfile.h"
-#include "framework/utils/DeviceUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/audio/SoundController.h"
@@ -13,9 +12,6 @@
 namespace Pellmark {
 
 namespace {
-
-constexpr float TabletScale = 0.8f;
-constexpr Vec2 TabletPosition{0, 529};
 
 PvpController& Pvp()
 {
@@ -48,10 +44,6 @@ void PvpUIPanel::OnStart()
     events.AddListener<PvpVideoButStateEvent>(this, &PvpUIPanel::SetButtonState);
     events.AddListener<UserChangePowerEvent>(this, &PvpUIPanel::SetUserInfo);
     SetInfo();
-    if (DeviceUtils::IsTablet()) {
-        bar.SetScale(TabletScale);
-        bar.SetPosition(TabletPosition);
-    }
 }
 
 void PvpUIPanel::OnInAnimationStart()

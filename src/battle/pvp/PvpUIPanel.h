@@ -37,7 +37,6 @@ private:
     Widget& FreeResetBar = Find("FreeResetBar");
     Widget& VideoBar = Find("VideoBar");
     Widget& countDownBar = Find("countDownBar");
-    Widget& bar = Find("bar");
     Widget& Effect = Find("Effect");
 };
 
