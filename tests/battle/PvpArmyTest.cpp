@@ -5,7 +5,6 @@
 #include "shell/profile/PlayerProfile.h"
 #include "support/PlayTest.h"
 
-#include <regex>
 #include <set>
 
 namespace Pellmark {
@@ -95,12 +94,21 @@ TEST_F(PvpArmyTest, NamesRunAFirstNameASurnameAndFourDigitsTogether)
 {
     StartAt({.waves = 0});
     const PvpData& data = Pvp().Data();
+    const auto isNameOf = [&data](const std::string& name) {
+        for (const std::string& first : data.Firstnames) {
+            for (const std::string& last : data.Surnames) {
+                const std::string words = first + last;
+                if (name.size() != words.size() + 4 || !name.starts_with(words))
+                    continue;
+                const int number = std::stoi(name.substr(words.size()));
+                return number >= 1000 && number <= 9999 && std::to_string(number) == name.substr(words.size());
+            }
+        }
+        return false;
+    };
     for (int i = 0; i < 50; ++i) {
         const std::string name = data.RandomName();
-        std::smatch parts;
-        ASSERT_TRUE(std::regex_match(name, parts, std::regex("([A-Z][a-z]+)([A-Z][a-z]+)([1-9][0-9]{3})"))) << name;
-        EXPECT_THAT(data.Firstnames, testing::Contains(parts[1].str()));
-        EXPECT_THAT(data.Surnames, testing::Contains(parts[2].str()));
+        EXPECT_TRUE(isNameOf(name)) << name;
         const int flag = data.RandomFlag();
         EXPECT_TRUE(flag >= 0 && flag < std::ssize(data.Flags));
     }
