@@ -23,6 +23,8 @@ constexpr float GiftReady = 0.98f;
 constexpr float EmptyProgress = 0.05f;
 constexpr float PulseScale = 1.2f;
 constexpr float PulseSeconds = 0.3f;
+/// The gift waits in shadow until it can be opened.
+constexpr Color ClosedGiftTint = Color::Rgb(0x8A8FA6);
 
 PvpController& Pvp()
 {
@@ -73,7 +75,9 @@ void Pvp2Panel::CheckGift()
     progress.SetValue(wins == 0 ? EmptyProgress : std::min(1.0f, static_cast<float>(wins) / WinsForGift));
     progressTxt.SetText(fmt::format("{}/{}", std::min(wins, WinsForGift), WinsForGift));
     StopPulse();
-    if (progress.Value() >= GiftReady)
+    const bool isReady = progress.Value() >= GiftReady;
+    giftBox.SetColor(isReady ? Colors::White : ClosedGiftTint);
+    if (isReady)
         tween = giftBox.ScaleTo(PulseScale, PulseSeconds).SetLoops(Forever, LoopType::Yoyo);
 }
 
@@ -164,6 +168,7 @@ void Pvp2Panel::GiftBoxClick()
     Pvp().pvpProfile.PvpWinBattleCount = 0;
     progress.SetValue(EmptyProgress);
     progressTxt.SetText(fmt::format("0/{}", WinsForGift));
+    giftBox.SetColor(ClosedGiftTint);
     StopPulse();
     Ui().rewardSoliderPanel->SetInfoGemReward(Pvp().Data().GemReward);
 }

@@ -44,7 +44,7 @@ private:
     Widget& videoBarGo = Find("videoBarGo");
     Widget& freeBarGo = Find("freeBarGo");
     Widget& countDownBar = Find("countDownBar");
-    Widget& giftBox = Find("giftBox");
+    Image& giftBox = Find<Image>("giftBox");
     Widget& Effect = Find("Effect");
     Tween tween;
 };
