@@ -2,6 +2,8 @@
 
 #include "battle/hud/InBattleBottomUIPanel.h"
 #include "battle/hud/TextUIPanel.h"
+#include "battle/pvp/Pvp2Panel.h"
+#include "battle/pvp/PvpUIPanel.h"
 #include "battle/result/GameOverUIPanel.h"
 #include "economy/battlechest/BattleChestPanel.h"
 #include "economy/daily/DailyRewardPanel.h"
@@ -97,6 +99,8 @@ void BuildGameplayUi()
     Make(panels.LuckySpinPanel, canvas);
 
     // PvP
+    Make(panels.pvpUIPanel, canvas);
+    Make(panels.pvp2Panel, canvas);
 
     // Settings and the tutorial
     Make(panels.SettingUiPanel, canvas);

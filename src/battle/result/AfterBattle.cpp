@@ -2,6 +2,8 @@
 
 #include "battle/controller/BattleController.h"
 #include "battle/hud/WaveBar.h"
+#include "battle/pvp/PvpController.h"
+#include "battle/pvp/PvpIcon.h"
 #include "battle/superboss/SuperBossController.h"
 #include "economy/battlechest/BattleChest.h"
 #include "economy/battlechest/BattleChestController.h"
@@ -29,11 +31,15 @@ namespace Pellmark::AfterBattle {
 
 namespace {
 
-void RecordWin([[maybe_unused]] BattleType battleType)
+void RecordWin(BattleType battleType)
 {
     Profile().specialOfferProfile->ResetLoseWaveCount();
 
-    // PvP's unlock
+    PvpController& pvp = *Controller().PvpTotalController;
+    if (pvp.CheckUnlockPvP(0))
+        Ui().MainLeftPanel->pvpIcon.SetInfo();
+    else if (!pvp.CheckUnlockPvpPref())
+        Ui().MainLeftPanel->pvpIcon.SetInfoShowIcon();
 
     Profile().BattleChestTotal->AddWinBattle(1);
 
@@ -41,7 +47,8 @@ void RecordWin([[maybe_unused]] BattleType battleType)
 
     Controller().flyChestController->ResetLoseCount();
 
-    // The beaten PvP opponent
+    if (battleType == BattleType::Pvp)
+        pvp.SetWinPlayer();
 }
 
 void RecordLoss(BattleType battleType)

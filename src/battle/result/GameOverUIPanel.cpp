@@ -1,6 +1,7 @@
 #include "battle/result/GameOverUIPanel.h"
 
 #include "battle/controller/BattleController.h"
+#include "battle/pvp/PvpIcon.h"
 #include "battle/result/AfterBattle.h"
 #include "battle/result/ResultBanner.h"
 #include "economy/shop/ShopUIPanel.h"
@@ -219,6 +220,7 @@ void GameOverUIPanel::PvpClick()
         return;
     const auto leave = [this] {
         AfterBattle::CloseBattle();
+        ShowPvpPanel();
         GoHome();
     };
     AdManager::Instance->ShowInterstitialAds({this, leave});

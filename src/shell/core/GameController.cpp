@@ -1,6 +1,7 @@
 #include "shell/core/GameController.h"
 
 #include "battle/controller/BattleController.h"
+#include "battle/pvp/Pvp2Controller.h"
 #include "battle/superboss/SuperBossController.h"
 #include "economy/battlechest/BattleChestController.h"
 #include "economy/daily/DailyRewardController.h"
@@ -47,6 +48,7 @@ void GameController::Init()
     superBossController = Build<SuperBossController>();
     TalentTotalController = Build<Talent2Controller>();
     flyChestController = Build<FlyChestController>();
+    PvpTotalController = Remote().pvpType != PvpType::Pvp1 ? Build<Pvp2Controller>() : Build<PvpController>();
 }
 
 void GameController::OnStart()
@@ -55,6 +57,8 @@ void GameController::OnStart()
     IsWatchVideoUnlockCard = true;
     State = GameState::PreBattle;
     StartRoutine(dailyRewardController->CoOfferAtStart());
+    // Not on this object, whose routines stop when a battle ends.
+    lastingRoutines.StartRoutine(PvpTotalController->IeGetLocaltion());
     superBossController->CheckShowSuperBoss();
 }
 

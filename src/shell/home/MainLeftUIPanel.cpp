@@ -1,5 +1,6 @@
 #include "shell/home/MainLeftUIPanel.h"
 
+#include "battle/pvp/PvpIcon.h"
 #include "economy/battlechest/BattleChest.h"
 #include "economy/secretshop/SecretShop2.h"
 #include "economy/secretshop/SecretShop2Controller.h"
@@ -13,7 +14,8 @@ namespace Pellmark {
 MainLeftUIPanel::MainLeftUIPanel(Entity& entity)
     : BaseUI(entity), secretShopPanel(Mount<SecretShopPanel>("SecretShopPanel")),
       secretShop2(Mount<SecretShop2>("SecretShop2")), secretShop3(Mount<SecretShop3>("SecretShop3")),
-      battleChest(Mount<BattleChest>("BattleChest")), specialOffer(Mount<SpecialOffer>("SpecialOffer"))
+      battleChest(Mount<BattleChest>("BattleChest")), specialOffer(Mount<SpecialOffer>("SpecialOffer")),
+      pvpIcon(Mount<PvpIcon>("PvpIcon"))
 {
 }
 
@@ -21,6 +23,7 @@ void MainLeftUIPanel::SetInfo()
 {
     secretShop2.SetActiveBar(Controller().secretShop2Controller->CheckSecretShopRunning());
     battleChest.SetInfoHome();
+    pvpIcon.SetInfo();
     Show();
 }
 

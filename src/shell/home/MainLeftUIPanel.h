@@ -5,6 +5,7 @@
 namespace Pellmark {
 
 class BattleChest;
+class PvpIcon;
 class SecretShop2;
 class SecretShop3;
 class SecretShopPanel;
@@ -25,6 +26,7 @@ public:
     SecretShop3& secretShop3;
     BattleChest& battleChest;
     SpecialOffer& specialOffer;
+    PvpIcon& pvpIcon;
 };
 
 } // namespace Pellmark

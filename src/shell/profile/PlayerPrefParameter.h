@@ -110,6 +110,15 @@ inline constexpr Key IS_FLY_CHEST_UNLOCK = "i_f_c_u";
 inline constexpr Key FLY_CHEST_FIRST_SHOW = "fly_c_f_s";
 
 // PvP
+inline constexpr Key PVP_PLAYER_INFO_2 = "player_info_pvp2";
+inline constexpr Key PVP_PLAYER_INFOS = "player_info";
+inline constexpr Key PVP_USER_INFO = "user_info";
+inline constexpr Key PVP_IS_UNLOCK = "pvp_i_A";
+inline constexpr Key PVP_NEXT_FREE_RESET = "pvp_t_c";
+inline constexpr Key PVP_STATE = "pvp_state";
+inline constexpr Key PVP_WIN_COUNT = "pvp_win_count";
+inline constexpr Key PVP_RESET_COUNT = "pvp_reset_count";
+inline constexpr Key PVP_PLAYER_TYPE = "pvp_player_type";
 
 // The super boss
 inline constexpr Key SUPER_BOSS_COUNT = "s_boss_c";

@@ -177,6 +177,7 @@ private:
     void SaveOwnKeys() const;
 
     std::vector<std::unique_ptr<BaseModuleProfile>> subProfiles;
+    std::unique_ptr<PvpProfile> ownPvpProfile;
     std::uint64_t gold = 0;
     int gem = 0;
     int finishedTutWaveIndex = -1;

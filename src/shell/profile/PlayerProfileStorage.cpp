@@ -1,5 +1,6 @@
 // The half of PlayerProfile that talks to the preference store: its own keys, and the order of its sub-profiles.
 
+#include "battle/pvp/PvpProfile.h"
 #include "battle/superboss/SuperBossProfile.h"
 #include "economy/battlechest/BattleChestProfile.h"
 #include "economy/daily/DailyRewardProfile.h"
@@ -53,6 +54,8 @@ PlayerProfile::PlayerProfile()
     UserClassifyProfle = Build<UserClassificationProfile>(Remote().IsUserClassifyApplied, Remote().EvaluationBlockTime,
                                                           Remote().RequiredVideoAdsPerBlock);
     RandomProfile = Build<DataRandomizeProfile>();
+    ownPvpProfile = std::make_unique<PvpProfile>(*this);
+    pvpProfile = ownPvpProfile.get();
     luckySpinProfile = Build<LuckySpinProfile>();
     BattleChestTotal = Build<BattleChestProfile>();
     superBossProfile = Build<SuperBossProfile>();
@@ -76,6 +79,7 @@ void PlayerProfile::Load()
     secretShop3Profile->Load();
     specialOfferProfile->Load();
     talentProfile->Load();
+    pvpProfile->Load();
     superBossProfile->Load();
     flyChestProfile->Load();
 
@@ -103,6 +107,7 @@ void PlayerProfile::Save()
     UserClassifyProfle->Save();
     RandomProfile->Save();
     luckySpinProfile->Save();
+    pvpProfile->Save();
     superBossProfile->Save();
     BattleChestTotal->Save();
     flyChestProfile->Save();
