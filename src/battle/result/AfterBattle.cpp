@@ -12,8 +12,10 @@
 #include "economy/specialoffer/SpecialOfferController.h"
 #include "economy/specialoffer/SpecialOfferProfile.h"
 #include "engine/core/Log.h"
+#include "progression/summon/CheckWaveProfile.h"
 #include "progression/talents/Talent2Controller.h"
 #include "progression/talents/TalentPanel.h"
+#include "progression/upgrade/VideoUpgradeReplaceController.h"
 #include "services/rate/RatePanel.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/core/GameController.h"
@@ -36,7 +38,7 @@ void RecordWin([[maybe_unused]] BattleType battleType)
 
     Profile().BattleChestTotal->AddWinBattle(1);
 
-    // The win counter
+    Profile().checkWaveProfile->AddCountWin();
 
     Controller().flyChestController->ResetLoseCount();
 
@@ -45,7 +47,7 @@ void RecordWin([[maybe_unused]] BattleType battleType)
 
 void RecordLoss(BattleType battleType)
 {
-    // The loss counter
+    Profile().checkWaveProfile->AddCountLose();
 
     Controller().flyChestController->AddLoseCount();
 
@@ -68,9 +70,8 @@ void TrackResult(BattleType battleType, bool isWin)
 
 void CheckArmyOffers()
 {
-    // The upgrade and trade offers
-
-    // The special summon
+    Ui().CheckShowUpgradeSolierAndTradeSolider();
+    Ui().CheckShowSummonSpecial();
 }
 
 void CheckSecretShop()
@@ -153,7 +154,7 @@ void RunPostBattleChecks(bool isWin)
     if (Remote().IsTalentView && Talents().CheckUnlockTalent())
         Ui().talentPanel->SetVideoButAvaiable();
 
-    // The video upgrade
+    Controller().videoUpgradeReplaceController->CheckUnlock();
 
     Controller().flyChestController->CheckUnlock();
 

@@ -10,6 +10,9 @@
 #include "engine/scene/Entity.h"
 #include "progression/reveal/UnlockNewSoliderPanel.h"
 #include "progression/talents/Talent2Controller.h"
+#include "progression/trade/TradeSoldierController2.h"
+#include "progression/upgrade/FreeUpgradeTroopController.h"
+#include "progression/upgrade/VideoUpgradeReplaceController.h"
 #include "shell/core/BaseModuleController.h"
 #include "shell/core/GameEvents.h"
 #include "shell/core/GameManager.h"
@@ -37,6 +40,12 @@ T* GameController::Build()
 
 void GameController::Init()
 {
+    // The variant is chosen once, when the modules are built.
+    if (Remote().TradeSolideType == 1)
+        tradeSoldierController = Build<TradeSoldierController>();
+    else
+        tradeSoldierController = Build<TradeSoldierController2>();
+    FreeUpgradeTrooopController = Build<FreeUpgradeTroopController>();
     SpecialOffectController = Build<SpecialOfferController>();
     secretShop2Controller = Build<SecretShop2Controller>();
     dailyRewardController = Build<DailyRewardController>();
@@ -45,6 +54,7 @@ void GameController::Init()
     battleController = Build<BattleController>();
     TalentTotalController = Build<Talent2Controller>();
     flyChestController = Build<FlyChestController>();
+    videoUpgradeReplaceController = Build<VideoUpgradeReplaceController>();
 }
 
 void GameController::OnStart()
@@ -77,6 +87,7 @@ void GameController::CheckSkipRewardAds()
 {
     if (Profile().WaveCount + 1 >= Remote().upgradeTroopStartWave)
         ++RewardSkipCount;
+    tradeSoldierController->AddSkip();
 }
 
 void GameController::CheckLoadMap(std::string mapName, Callback<> onMapLoaded)

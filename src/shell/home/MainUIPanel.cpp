@@ -14,6 +14,7 @@
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/DeviceUtils.h"
 #include "framework/utils/NumberConverter.h"
+#include "progression/summon/CheckWaveProfile.h"
 #include "services/ads/AdManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/audio/SoundController.h"
@@ -240,6 +241,9 @@ void MainUIPanel::ReturnHomeAfterRetry()
     CameraController::Instance->SetHomeCamera();
     Controller().CheckSkipRewardAds();
 
+    Profile().checkWaveProfile->AddCountLose();
+    Ui().CheckShowSummonSpecial();
+    Ui().CheckShowUpgradeSolierAndTradeSolider();
     Ui().GetQueue();
 
     StartInfo();

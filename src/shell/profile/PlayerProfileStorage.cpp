@@ -13,7 +13,11 @@
 #include "platform/Services.h"
 #include "progression/recruit/CardRewardProfile.h"
 #include "progression/recruit/DataRandomizeProfile.h"
+#include "progression/summon/CheckWaveProfile.h"
 #include "progression/talents/TalentProfile.h"
+#include "progression/trade/TradeSoliderProfile.h"
+#include "progression/upgrade/FreeUpgradeTroopProfile.h"
+#include "progression/upgrade/VideoUpgradeReplaceProfile.h"
 #include "services/userclass/UserClassificationProfile.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PendingRewards.h"
@@ -47,14 +51,18 @@ PlayerProfile::PlayerProfile()
     secretShopProfile = Build<SecretShopProfile>();
     sercretShop2Profile = Build<SercretShop2Profile>();
     secretShop3Profile = Build<SecretShop3Profile>();
+    freeUpgradeTroopProfile = Build<FreeUpgradeTroopProfile>();
     specialOfferProfile = Build<SpecialOfferProfile>();
     talentProfile = Build<TalentProfile>();
+    tradeSoliderProfile = Build<TradeSoliderProfile>();
     UserClassifyProfle = Build<UserClassificationProfile>(Remote().IsUserClassifyApplied, Remote().EvaluationBlockTime,
                                                           Remote().RequiredVideoAdsPerBlock);
     RandomProfile = Build<DataRandomizeProfile>();
+    checkWaveProfile = Build<CheckWaveProfile>();
     luckySpinProfile = Build<LuckySpinProfile>();
     BattleChestTotal = Build<BattleChestProfile>();
     flyChestProfile = Build<FlyChestProfile>();
+    videoUpgradeReplaceProfile = Build<VideoUpgradeReplaceProfile>();
     pendingRewards = Build<PendingRewardsProfile>();
 }
 
@@ -74,6 +82,10 @@ void PlayerProfile::Load()
     secretShop3Profile->Load();
     specialOfferProfile->Load();
     talentProfile->Load();
+    freeUpgradeTroopProfile->Load();
+    tradeSoliderProfile->Load();
+    checkWaveProfile->Load();
+    videoUpgradeReplaceProfile->Load();
     flyChestProfile->Load();
 
     LoadOwnKeys();
@@ -97,6 +109,10 @@ void PlayerProfile::Save()
     secretShop3Profile->Save();
     specialOfferProfile->Save();
     talentProfile->Save();
+    freeUpgradeTroopProfile->Save();
+    tradeSoliderProfile->Save();
+    checkWaveProfile->Save();
+    videoUpgradeReplaceProfile->Save();
     UserClassifyProfle->Save();
     RandomProfile->Save();
     luckySpinProfile->Save();
