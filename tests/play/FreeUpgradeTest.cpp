@@ -1,3 +1,4 @@
+#include "engine/assets/Localization.h"
 #include "play/ArmyOffersLook.h"
 #include "progression/upgrade/FreeUpgradeTroopController.h"
 #include "progression/upgrade/FreeUpgradeTroopProfile.h"
@@ -124,7 +125,7 @@ TEST_F(FreeUpgrade2, UpgradesTheChosenCard)
     const SoldierType second = FreeUpgrade().profile.soliderSlot2;
     EXPECT_NE(first, second);
     EXPECT_NE(first, SoldierType::None);
-    EXPECT_THAT(Game().Text("FreeUpgradeTroopPanel2.countdownTxt"), testing::StartsWith("Ends in"));
+    EXPECT_THAT(Game().Text("FreeUpgradeTroopPanel2.countdownTxt"), testing::StartsWith(Localize("T_End") + " "));
     const int firstLevel = Profile().GetSoldier(first).Level;
     const int levels = TotalLevel();
 

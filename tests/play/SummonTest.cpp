@@ -1,3 +1,4 @@
+#include "engine/assets/Localization.h"
 #include "play/ArmyOffersLook.h"
 #include "shell/profile/PlayerProfile.h"
 
@@ -48,7 +49,7 @@ TEST_F(Summon, AFifthWinBringsADragonForAVideo)
     LeaveResult();
     UntilOffered(SummonButton);
     Look("SummonSpecialPanel");
-    EXPECT_EQ(Game().Text("SummonSpecialPanel.txtDescription"), "Permanently add a Dragon\nto your army");
+    EXPECT_EQ(Game().Text("SummonSpecialPanel.txtDescription"), Localize("T_Summon_One"));
 
     Game().SetAdvertOutcome(AdvertOutcome::Skip);
     Game().Tap(SummonButton);
