@@ -102,8 +102,14 @@ TEST_F(TradeTest, Variant2ComesAfterThreeLossesInARow)
     PlayUntilTrade(false);
     Game().Until(TradeButton, 3);
     const EnumArray<SoldierType, int> again = Counts();
+    Game().SetAdvertOutcome(AdvertOutcome::Skip);
     Game().Tap(TradeButton);
     Game().Wait(9);
+    EXPECT_EQ(Counts(), again);
+    Game().SetAdvertOutcome(AdvertOutcome::Watch);
+    Game().Tap(TradeButton);
+    Game().Wait(9);
+    EXPECT_FALSE(Game().IsShown("TradeSoliderPanel"));
     int total = 0;
     int totalBefore = 0;
     for (const SoldierType type : SoldierKinds) {
