@@ -2,6 +2,8 @@
 #include "battle/castle/CastleWeapon.h"
 #include "battle/effects/Effect.h"
 #include "battle/projectiles/ProjectileKinds.h"
+#include "battle/superboss/SuperBoss.h"
+#include "battle/superboss/SuperBossData.h"
 #include "battle/units/SoldierPrefabs.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ModelRenderer.h"
@@ -82,6 +84,17 @@ void AddTurrets(ObjectPooler& pooler)
     }
 }
 
+/// The giant of the lair, under each kind that the boss table names.
+void AddSuperBosses(ObjectPooler& pooler, const SuperBossConfig& config)
+{
+    const auto build = Json::Load("data/units.json")["SuperBoss"].Get<UnitTemplate>();
+    for (const SuperBossData& boss : config.superBossList) {
+        pooler.superBossList[boss.EnemyType] = {
+            fmt::format("SuperBoss/{}", NameOf(boss.EnemyType)),
+            [=](Entity& entity) { entity.Add<SuperBoss>(build, "soldiers/super_boss"); }};
+    }
+}
+
 } // namespace
 
 void AddBattlePrefabs(ObjectPooler& pooler, const GameTables& tables)
@@ -96,6 +109,7 @@ void AddBattlePrefabs(ObjectPooler& pooler, const GameTables& tables)
     AddProjectiles(pooler);
     AddEffects(pooler);
     AddTurrets(pooler);
+    AddSuperBosses(pooler, *tables.superBossConfig);
 }
 
 } // namespace Pellmark

@@ -56,6 +56,22 @@ TEST_F(SpecialOfferTest, ItsPackageCanBeTakenOnlyOnce)
     EXPECT_FALSE(Controller().SpecialOffectController->CheckStartSpecialOffer(true));
 }
 
+TEST_F(SpecialOfferTest, TheOtherPackageIsTakenTheSameWay)
+{
+    SetPref("s_o_type", 1);
+    StartAt({.waves = WavesBeforeOffer});
+    OpenOffer();
+    EXPECT_THAT(Game().Texts("SpecialCardItem.countTxt"), testing::ElementsAre("x3", "x1", "x2"));
+    Game().Tap(TakeButton);
+    Game().Until("ShopRewardUIPanel.OnClaimClick", 5);
+    Game().Tap("ShopRewardUIPanel.OnClaimClick");
+    Game().Wait(2);
+    EXPECT_EQ(Profile().Gold(), 2000u);
+    EXPECT_EQ(Profile().GetSoldier(SoldierType::Angel).Count, 1);
+    EXPECT_TRUE(Offer().IsOffer1Taken);
+    EXPECT_FALSE(Game().CanTap(Icon));
+}
+
 TEST_F(SpecialOfferTest, ItsTimeRunsWhileClosedButNotWhilePausedAndItsEndWithdrawsIt)
 {
     StartAt({.waves = WavesBeforeOffer});

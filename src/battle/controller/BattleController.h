@@ -80,6 +80,7 @@ private:
     void OnMapLoadedOnNormalBattle();
     void OnPvpMapLoaded();
     void SetupSuperBossScene();
+    void SpawnSuperBoss();
     void OpenField(const EnemyCastleSetup& enemyCastle);
 
     // Deaths and the result: BattleResult.cpp

@@ -4,6 +4,7 @@
 #include "battle/hud/InBattleBottomUIPanel.h"
 #include "battle/map/MapController.h"
 #include "battle/result/GameOverUIPanel.h"
+#include "battle/superboss/SuperBossController.h"
 #include "battle/units/Soldier.h"
 #include "economy/battlechest/BattleChestProfile.h"
 #include "framework/utils/Saturating.h"
@@ -122,6 +123,8 @@ void BattleController::FinishBattle(TeamType winTeam)
 
 Routine BattleController::CoShowGameOverPanel(bool isWin)
 {
+    if (isWin && battleType == BattleType::SuperBoss)
+        gameController.superBossController->WinSuperBoss();
     Ui().InBattleBottomUiPanel->Hide();
     Ui().GameOverUiPanel->HoldReward(isWin, CollectedGold, CollectedGem);
     co_await Seconds(ResultDelay);

@@ -2,6 +2,9 @@
 #include "battle/controller/EnemySpawner.h"
 #include "battle/hud/LuckyBar.h"
 #include "battle/map/MapController.h"
+#include "battle/superboss/SuperBoss.h"
+#include "battle/superboss/SuperBossData.h"
+#include "battle/superboss/SuperBossProfile.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/camera/CameraController.h"
 #include "shell/core/GameController.h"
@@ -9,6 +12,7 @@
 #include "shell/data/GameConfiguration.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/home/MainBottomUIPanel.h"
+#include "shell/pool/ObjectPooler.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
 
@@ -117,6 +121,7 @@ void BattleController::StartSuperBossBattle()
 {
     if (!CanStartBattle())
         return;
+    Log::Info("Super Boss Count = {0}", Profile().superBossProfile->SuperBossCount);
     PrepareBattle(BattleType::SuperBoss, 1);
     gameController.State = GameState::InBattle;
     gameController.CheckLoadMap(SuperBossMap, {this, &BattleController::SetupSuperBossScene});
@@ -128,8 +133,35 @@ void BattleController::SetupSuperBossScene()
     if (stage != Stage::Loading)
         return;
     Ui().SetPvpBattleUI(remainAllyCount, remainEnemyCount);
+    SpawnSuperBoss();
     OpenField({});
     TrackingManager::TrackEvent(TrackingEvent::Play_Level, {{TrackingParameter::Level, "super_boss"}});
+    TrackingManager::TrackEvent(
+        TrackingEvent::PLAY_SUPER_BOSS,
+        {{TrackingParameter::Level, std::to_string(Profile().superBossProfile->SuperBossCount)}});
+}
+
+void BattleController::SpawnSuperBoss()
+{
+    constexpr float BossSize = 5;
+    const SuperBossData boss = gameManager.superBossConfig->GetBossData(Profile().superBossProfile->SuperBossCount);
+    const SoldierUnitData data{.specialAbility = boss.SpecialAbility,
+                               .unitHp = boss.Hp,
+                               .attackType = boss.attackType,
+                               .attackRange = boss.AttackRange,
+                               .damageType = boss.damageType,
+                               .damageAoeRange = boss.DamageAoeRange,
+                               .damage = boss.Atk,
+                               .attackSpeed = boss.AttackSpeed,
+                               .moveSpeed = boss.MoveSpeed,
+                               .gold = boss.Gold,
+                               .gem = boss.Gem};
+    Entity& entity = gameManager.Pooler->InstantiateSuperBoss(boss.EnemyType, Map().GetSuperBossPos());
+    auto& unit = *entity.Find<SuperBoss>();
+    unit.SetAppearance(boss.Color);
+    unit.SetInfo(1, data, TeamType::Enemy, boss.EnemyType, UnitRank::Boss);
+    unit.SetSize(BossSize);
+    Enlist(unit);
 }
 
 } // namespace Pellmark

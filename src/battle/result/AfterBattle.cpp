@@ -2,6 +2,7 @@
 
 #include "battle/controller/BattleController.h"
 #include "battle/hud/WaveBar.h"
+#include "battle/superboss/SuperBossController.h"
 #include "economy/battlechest/BattleChest.h"
 #include "economy/battlechest/BattleChestController.h"
 #include "economy/battlechest/BattleChestProfile.h"
@@ -160,7 +161,7 @@ void RunPostBattleChecks(bool isWin)
 
     Talents().CheckUnlockTalentItem();
 
-    // The super boss
+    Controller().superBossController->CheckShowSuperBoss();
 }
 
 void CheckSpecialOffer(bool isWin)

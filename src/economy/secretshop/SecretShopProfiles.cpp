@@ -39,11 +39,18 @@ int GoldOnOffer()
 
 } // namespace
 
-void BaseSecretShopProfile::Save()
+void BaseSecretShopProfile::SaveTime()
 {
     Saved::SetInt(keys.time, RemainTimeInSecs);
+}
+
+void BaseSecretShopProfile::SaveFlags(bool isRunningFirst)
+{
+    if (isRunningFirst)
+        Saved::SetFlag(keys.running, SecretShopRunning);
     Saved::SetFlag(keys.openFirst, IsOpenFirst);
-    Saved::SetFlag(keys.running, SecretShopRunning);
+    if (!isRunningFirst)
+        Saved::SetFlag(keys.running, SecretShopRunning);
 }
 
 void BaseSecretShopProfile::Load()
@@ -73,7 +80,8 @@ SecretShopProfile::SecretShopProfile(PlayerProfile& baseProfile)
 void SecretShopProfile::Save()
 {
     Saved::SetEnum(SECRET_SHOP_PHASE, secretShopType);
-    BaseSecretShopProfile::Save();
+    SaveTime();
+    SaveFlags(true);
     Saved::SetJson(SECRET_SHOP_OFFER, soliderSecretShop);
 }
 
@@ -122,8 +130,9 @@ SercretShop2Profile::SercretShop2Profile(PlayerProfile& baseProfile)
 
 void SercretShop2Profile::Save()
 {
-    CyclingShopProfile::Save();
+    SaveTime();
     Saved::SetJson(SECRET_SHOP2_OFFERS, soliderList);
+    SaveFlags(false);
 }
 
 void SercretShop2Profile::Load()
@@ -162,7 +171,8 @@ SecretShop3Profile::SecretShop3Profile(PlayerProfile& baseProfile)
 void SecretShop3Profile::Save()
 {
     Saved::SetJson(SECRET_SHOP3_OFFERS, soliderList);
-    CyclingShopProfile::Save();
+    SaveFlags(false);
+    SaveTime();
 }
 
 void SecretShop3Profile::Load()

@@ -18,7 +18,6 @@ public:
 
     BaseSecretShopProfile(PlayerProfile& baseProfile, Keys keys) : BaseModuleProfile(baseProfile), keys(keys) {}
 
-    void Save() override;
     void Load() override;
 
     /// Opens a closed shop with a new offer and a full countdown. False while the player has won too few waves.
@@ -32,6 +31,11 @@ public:
     int RemainTimeInSecs = 0;
     /// The home button has been tapped, and no longer calls for attention.
     bool IsOpenFirst = false;
+
+protected:
+    // Each shop writes its keys in an order of its own.
+    void SaveTime();
+    void SaveFlags(bool isRunningFirst);
 
 private:
     Keys keys;

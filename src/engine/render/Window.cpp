@@ -8,10 +8,14 @@
 #include "engine/scene/World.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
 
 namespace Vantor::Engine {
 
@@ -71,6 +75,22 @@ SDL_Window* OpenWindow(const WindowOptions& options)
     return window;
 }
 
+/// Keeps the graphics driver's libraries loaded until the process ends. Reloading them for each new window gains
+/// nothing, and unloading them would take along memory that the driver never frees, which the leak checker then
+/// reports against nameless code.
+void PinGraphicsDriver()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+            constexpr std::array driverParts{"/dri/", "libEGL_", "libGLES", "libgallium", "libglapi", "libLLVM"};
+            if (std::ranges::any_of(driverParts, [&](const char* part) { return path.find(part) != path.npos; }))
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 PixelSize PortraitInside(PixelSize area)
 {
     const PixelSize fitted{std::min(area.x, static_cast<int>(std::ceil(area.y * WidestAspect))),
@@ -87,6 +107,7 @@ struct Window::Native {
     {
         if (!context)
             Fail("the graphics driver does not offer OpenGL ES 3.0");
+        PinGraphicsDriver();
     }
 
     PixelSize DrawableSize() const

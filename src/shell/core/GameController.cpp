@@ -1,6 +1,7 @@
 #include "shell/core/GameController.h"
 
 #include "battle/controller/BattleController.h"
+#include "battle/superboss/SuperBossController.h"
 #include "economy/battlechest/BattleChestController.h"
 #include "economy/daily/DailyRewardController.h"
 #include "economy/flychest/FlyChestController.h"
@@ -52,6 +53,7 @@ void GameController::Init()
     battleChestController = Build<BattleChestController>();
     gemTroopController = Build<GemTroopController>();
     battleController = Build<BattleController>();
+    superBossController = Build<SuperBossController>();
     TalentTotalController = Build<Talent2Controller>();
     flyChestController = Build<FlyChestController>();
     videoUpgradeReplaceController = Build<VideoUpgradeReplaceController>();
@@ -63,6 +65,7 @@ void GameController::OnStart()
     IsWatchVideoUnlockCard = true;
     State = GameState::PreBattle;
     StartRoutine(dailyRewardController->CoOfferAtStart());
+    superBossController->CheckShowSuperBoss();
 }
 
 void GameController::NextWave()

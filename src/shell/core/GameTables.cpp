@@ -1,4 +1,5 @@
 #include "battle/pvp/PvpData.h"
+#include "battle/superboss/SuperBossData.h"
 #include "economy/battlechest/BattleChestData.h"
 #include "economy/gemtroops/GemTroopShop.h"
 #include "economy/luckyspin/LuckySpinData.h"
@@ -33,6 +34,7 @@ GameTables GameTables::Load()
     Read(tables.textCollection, "data/soldier_texts.json");
     Read(tables.soliderUnlockData, "data/unlocks.json");
     Read(tables.pvpData, "data/pvp.json");
+    Read(tables.superBossConfig, "data/super_boss.json");
     tables.talentInfoData = std::make_shared<TalentInfoData>(
         TalentInfoData::FromJson(Json::Load("data/talents.json"), tables.GameConfig->LevelUnlockTalent));
     Read(tables.talent2InfoData, "data/soldier_talents.json");

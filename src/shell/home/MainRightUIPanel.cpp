@@ -1,5 +1,6 @@
 #include "shell/home/MainRightUIPanel.h"
 
+#include "battle/superboss/SuperBossUI.h"
 #include "economy/luckyspin/LuckySpinHomeUI.h"
 #include "framework/utils/TimeUtils.h"
 #include "progression/talents/Talent.h"
@@ -23,7 +24,8 @@ bool IsSecondForm()
 } // namespace
 
 MainRightUIPanel::MainRightUIPanel(Entity& entity)
-    : BaseUI(entity), luckySpinHomeUI(Mount<LuckySpinHomeUI>("LuckySpinHomeUI")), talentBut(Mount<Talent>("Talent"))
+    : BaseUI(entity), luckySpinHomeUI(Mount<LuckySpinHomeUI>("LuckySpinHomeUI")),
+      superBoss(Mount<SuperBossUI>("SuperBossUI")), talentBut(Mount<Talent>("Talent"))
 {
     OnClick("OnUpgradeTroopClick", this, &MainRightUIPanel::OnUpgradeTroopClick);
 }

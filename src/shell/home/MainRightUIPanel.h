@@ -5,6 +5,7 @@
 namespace Pellmark {
 
 class LuckySpinHomeUI;
+class SuperBossUI;
 class Talent;
 
 /// The home screen's right column of feature buttons.
@@ -17,6 +18,7 @@ public:
 
     Widget& column = Find("column");
     LuckySpinHomeUI& luckySpinHomeUI;
+    SuperBossUI& superBoss;
 
 private:
     void OnStart() override;

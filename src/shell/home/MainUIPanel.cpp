@@ -3,6 +3,7 @@
 #include "battle/hud/InBattleBottomUIPanel.h"
 #include "battle/hud/WaveBar.h"
 #include "battle/result/AfterBattle.h"
+#include "battle/superboss/SuperBossUI.h"
 #include "economy/battlechest/BattleChest.h"
 #include "economy/luckyspin/LuckySpinHomeUI.h"
 #include "economy/secretshop/SecretShop2.h"
@@ -104,6 +105,7 @@ void MainUIPanel::StartInfo()
     Ui().MainLeftPanel->battleChest.SetInfoBattleWin();
     Ui().MainRightPanel->luckySpinHomeUI.CheckShow();
     Ui().MainLeftPanel->specialOffer.Refresh();
+    Ui().MainRightPanel->superBoss.Show(true);
 }
 
 void MainUIPanel::SetInBattleView()
@@ -111,6 +113,7 @@ void MainUIPanel::SetInBattleView()
     ShowCountBars(battleAllyPos, battleEnemyPos);
     goldInBattleBar.SetActive(true);
     versusGo.SetActive(false);
+    Ui().MainRightPanel->superBoss.Show(false);
     SetTimeWaveProgressInit();
 }
 

@@ -121,5 +121,8 @@ inline constexpr Key FLY_CHEST_FIRST_SHOW = "fly_c_f_s";
 // PvP
 
 // The super boss
+inline constexpr Key SUPER_BOSS_COUNT = "s_boss_c";
+inline constexpr Key SUPER_BOSS_STATE = "s_boss_s";
+inline constexpr Key SUPER_BOSS_COUNT_DOWN = "s_boss_c_d";
 
 } // namespace Pellmark::PlayerPrefParameter

@@ -1,5 +1,6 @@
 // The half of PlayerProfile that talks to the preference store: its own keys, and the order of its sub-profiles.
 
+#include "battle/superboss/SuperBossProfile.h"
 #include "economy/battlechest/BattleChestProfile.h"
 #include "economy/daily/DailyRewardProfile.h"
 #include "economy/flychest/FlyChestProfile.h"
@@ -61,6 +62,7 @@ PlayerProfile::PlayerProfile()
     checkWaveProfile = Build<CheckWaveProfile>();
     luckySpinProfile = Build<LuckySpinProfile>();
     BattleChestTotal = Build<BattleChestProfile>();
+    superBossProfile = Build<SuperBossProfile>();
     flyChestProfile = Build<FlyChestProfile>();
     videoUpgradeReplaceProfile = Build<VideoUpgradeReplaceProfile>();
     pendingRewards = Build<PendingRewardsProfile>();
@@ -86,6 +88,7 @@ void PlayerProfile::Load()
     tradeSoliderProfile->Load();
     checkWaveProfile->Load();
     videoUpgradeReplaceProfile->Load();
+    superBossProfile->Load();
     flyChestProfile->Load();
 
     LoadOwnKeys();
@@ -116,6 +119,7 @@ void PlayerProfile::Save()
     UserClassifyProfle->Save();
     RandomProfile->Save();
     luckySpinProfile->Save();
+    superBossProfile->Save();
     BattleChestTotal->Save();
     flyChestProfile->Save();
     pendingRewards->Save();

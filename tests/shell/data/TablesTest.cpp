@@ -1,3 +1,4 @@
+#include "battle/superboss/SuperBossData.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Errors.h"
 #include "shell/data/DataCollection.h"
@@ -99,6 +100,9 @@ TEST_F(Tables, AWrongFileIsRefusedWithItsPlace)
         {Refusal<SoliderUnlockData>("data/unlocks.json", "Archer", "Swordman"), "[1].kind"},
         {Refusal<RandomSoliderData>("data/draw_rates.json", "None", "Dog"), "UpgradeRandomInfos[13]"},
         {Refusal<RandomSoliderData>("data/draw_rates.json", "\"Rate\": ", "\"Rate\": 11, \"was\": "), "[0].Rate"},
+        {Refusal<SuperBossConfig>("data/super_boss.json", "\"superBossList\": [", "\"superBossList\": [], \"was\": ["),
+         "superBossList"},
+        {Refusal<SuperBossConfig>("data/super_boss.json", "\"Color\": 1,", "\"Color\": 6,"), "superBossList[0].Color"},
     };
     for (const auto& [message, place] : cases)
         EXPECT_THAT(message, testing::HasSubstr(place));

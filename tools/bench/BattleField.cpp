@@ -1,0 +1,71 @@
+#include "bench/BattleField.h"
+
+#include "battle/controller/BattleController.h"
+#include "battle/map/MapController.h"
+#include "battle/units/Soldier.h"
+#include "shell/core/GameController.h"
+#include "shell/profile/PlayerPrefParameter.h"
+
+#include <unistd.h>
+
+namespace Pellmark::Bench {
+
+namespace {
+
+/// Nothing on the field should die while it is measured.
+constexpr float Untouchable = 1e30f;
+/// Long enough for the front ranks to meet.
+constexpr double WarmUpSeconds = 4;
+constexpr float Spacing = 0.9f;
+
+/// Rows of units around a point, mixing every kind.
+void Muster(TeamType team, Vec3 centre, int count)
+{
+    const int perRow = 20;
+    for (int i = 0; i < count; ++i) {
+        const SoldierType type = SoldierKinds[static_cast<std::size_t>(i) % SoldierKinds.size()];
+        const Vec3 offset{(static_cast<float>(i % perRow) - perRow / 2.0f) * Spacing, 0,
+                          static_cast<float>(i / perRow) * Spacing * (team == TeamType::Player ? 1.0f : -1.0f)};
+        Soldier& soldier = Battle().Spawn(team, type, 4, centre + offset);
+        soldier.Info.unitHp = Untouchable;
+    }
+}
+
+} // namespace
+
+BattleField::BattleField(int units)
+    : saveFolder(std::filesystem::temp_directory_path() / fmt::format("pellmark-bench-{}", getpid()))
+{
+    std::filesystem::remove_all(saveFolder);
+    DriverOptions options;
+    options.saveFolder = saveFolder;
+    driver.emplace(options);
+    driver->Set(PlayerPrefParameter::FINISHED_TUT_WAVE_INDEX, 9999);
+    driver->Set(PlayerPrefParameter::WAVE_COUNT, 30);
+    driver->Start();
+
+    driver->Tap("MainBottomUIPanel.OnFightClick");
+    driver->WaitFor([] { return Controller().State == GameState::InBattle && !Controller().IsLoadingMap(); }, 10,
+                    "the battle");
+    Controller().StopSpawnEnemyCoroutine();
+    Battle().remainAllyCount = Battle().remainEnemyCount = 1'000'000;
+    Map().StartWave(BattleType::Normal, Untouchable, Untouchable);
+
+    Muster(TeamType::Player, Map().GetAllySpawnPos(), units / 2);
+    Muster(TeamType::Enemy, Map().GetStartPos(1), units - units / 2);
+    driver->Wait(WarmUpSeconds);
+}
+
+BattleField::~BattleField()
+{
+    driver->Quit();
+    driver.reset();
+    std::filesystem::remove_all(saveFolder);
+}
+
+int BattleField::Alive() const
+{
+    return static_cast<int>(Battle().Allies().size() + Battle().Enemies().size());
+}
+
+} // namespace Pellmark::Bench
