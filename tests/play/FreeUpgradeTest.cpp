@@ -169,5 +169,20 @@ TEST_F(FreeUpgrade2, ACardAtTheTopLevelIsDrawnAgain)
     EXPECT_THAT(TakeEventNames(), Not(Contains("reward_free_upgrade_troop2")));
 }
 
+TEST_F(FreeUpgrade2, OneKindLeftIsOnBothCards)
+{
+    SetRemote("free_upgrade_start_wave", 4);
+    StartAt({.waves = 4,
+             .army = {{SoldierType::Swordman, 5, 10}, {SoldierType::Archer, 5, 10}, {SoldierType::Lancer, 5, 3}},
+             .castleLevel = 10});
+    Game().Tap(HomeButton);
+    Game().Until("FreeUpgradeTroopPanel2", 2);
+    EXPECT_EQ(FreeUpgrade().profile.soliderSlot1, SoldierType::Lancer);
+    EXPECT_EQ(FreeUpgrade().profile.soliderSlot2, SoldierType::Lancer);
+    Game().Tap(CardButton, 1);
+    Game().Wait(VideoSeconds);
+    EXPECT_EQ(Profile().GetSoldier(SoldierType::Lancer).Level, 4);
+}
+
 } // namespace
 } // namespace Pellmark
