@@ -16,13 +16,19 @@
 #include "economy/shop/UpdateAllRewardPanel.h"
 #include "economy/specialoffer/SpecialOfferPanel.h"
 #include "engine/ui/Ui.h"
+#include "progression/offers/SellSoliderPanel.h"
+#include "progression/offers/UpgradeSoldierUIPanel.h"
 #include "progression/recruit/CardRewarPanel.h"
 #include "progression/reveal/RewardSoliderPanel.h"
 #include "progression/reveal/UnlockNewSoliderPanel.h"
 #include "progression/reveal/UpgradeTroopSummonPanel.h"
+#include "progression/summon/SummonSpecialPanel.h"
 #include "progression/talents/RerollPanel.h"
 #include "progression/talents/Talent2Panel.h"
 #include "progression/talents/TalentPanel.h"
+#include "progression/trade/TradeSoliderPanel.h"
+#include "progression/upgrade/FreeUpgradeTroopPanel.h"
+#include "progression/upgrade/FreeUpgradeTroopPanel2.h"
 #include "services/ads/AdsPanelUI.h"
 #include "services/consent/ConsentUIPanel.h"
 #include "services/rate/RatePanel.h"
@@ -81,6 +87,13 @@ void BuildGameplayUi()
     Make(panels.rerollPanel, canvas);
 
     // Upgrade, trade and summon offers
+    Make(panels.freeUpgradeTroopPanel, canvas);
+    Make(panels.freeUpgradeTroopPanel2, canvas);
+    Make(panels.tradeSoliderPanel, canvas);
+    Make(panels.summonSpecialPanel, canvas);
+    // Nothing opens these two.
+    Make(panels.sellSoliderPanel, canvas);
+    Make(panels.UpgradeSoldierPanel, canvas);
 
     // The shop and the special offer
     Make(panels.ShopPanelV1, canvas);

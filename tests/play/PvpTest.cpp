@@ -29,6 +29,9 @@ constexpr int Waves = 30;
 
 class PvpTest : public PlayTest {
 protected:
+    /// The result screen's reel always stops at x1, so that a win pays just the PvP gems.
+    PvpTest() { SetRemote("xgold_percent", "1,0,0"); }
+
     static PvpController& Pvp() { return *Controller().PvpTotalController; }
     static PvpProfile& State() { return Pvp().pvpProfile; }
 

@@ -15,8 +15,10 @@
 #include "economy/specialoffer/SpecialOfferController.h"
 #include "economy/specialoffer/SpecialOfferProfile.h"
 #include "engine/core/Log.h"
+#include "progression/summon/CheckWaveProfile.h"
 #include "progression/talents/Talent2Controller.h"
 #include "progression/talents/TalentPanel.h"
+#include "progression/upgrade/VideoUpgradeReplaceController.h"
 #include "services/rate/RatePanel.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/core/GameController.h"
@@ -43,7 +45,7 @@ void RecordWin(BattleType battleType)
 
     Profile().BattleChestTotal->AddWinBattle(1);
 
-    // The win counter
+    Profile().checkWaveProfile->AddCountWin();
 
     Controller().flyChestController->ResetLoseCount();
 
@@ -53,7 +55,7 @@ void RecordWin(BattleType battleType)
 
 void RecordLoss(BattleType battleType)
 {
-    // The loss counter
+    Profile().checkWaveProfile->AddCountLose();
 
     Controller().flyChestController->AddLoseCount();
 
@@ -76,9 +78,8 @@ void TrackResult(BattleType battleType, bool isWin)
 
 void CheckArmyOffers()
 {
-    // The upgrade and trade offers
-
-    // The special summon
+    Ui().CheckShowUpgradeSolierAndTradeSolider();
+    Ui().CheckShowSummonSpecial();
 }
 
 void CheckSecretShop()
@@ -161,7 +162,7 @@ void RunPostBattleChecks(bool isWin)
     if (Remote().IsTalentView && Talents().CheckUnlockTalent())
         Ui().talentPanel->SetVideoButAvaiable();
 
-    // The video upgrade
+    Controller().videoUpgradeReplaceController->CheckUnlock();
 
     Controller().flyChestController->CheckUnlock();
 

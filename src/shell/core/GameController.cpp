@@ -12,6 +12,9 @@
 #include "engine/scene/Entity.h"
 #include "progression/reveal/UnlockNewSoliderPanel.h"
 #include "progression/talents/Talent2Controller.h"
+#include "progression/trade/TradeSoldierController2.h"
+#include "progression/upgrade/FreeUpgradeTroopController.h"
+#include "progression/upgrade/VideoUpgradeReplaceController.h"
 #include "shell/core/BaseModuleController.h"
 #include "shell/core/GameEvents.h"
 #include "shell/core/GameManager.h"
@@ -39,6 +42,12 @@ T* GameController::Build()
 
 void GameController::Init()
 {
+    // The variant is chosen once, when the modules are built.
+    if (Remote().TradeSolideType == 1)
+        tradeSoldierController = Build<TradeSoldierController>();
+    else
+        tradeSoldierController = Build<TradeSoldierController2>();
+    FreeUpgradeTrooopController = Build<FreeUpgradeTroopController>();
     SpecialOffectController = Build<SpecialOfferController>();
     secretShop2Controller = Build<SecretShop2Controller>();
     dailyRewardController = Build<DailyRewardController>();
@@ -49,6 +58,7 @@ void GameController::Init()
     TalentTotalController = Build<Talent2Controller>();
     flyChestController = Build<FlyChestController>();
     PvpTotalController = Remote().pvpType != PvpType::Pvp1 ? Build<Pvp2Controller>() : Build<PvpController>();
+    videoUpgradeReplaceController = Build<VideoUpgradeReplaceController>();
 }
 
 void GameController::OnStart()
@@ -84,6 +94,7 @@ void GameController::CheckSkipRewardAds()
 {
     if (Profile().WaveCount + 1 >= Remote().upgradeTroopStartWave)
         ++RewardSkipCount;
+    tradeSoldierController->AddSkip();
 }
 
 void GameController::CheckLoadMap(std::string mapName, Callback<> onMapLoaded)

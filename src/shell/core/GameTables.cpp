@@ -5,6 +5,7 @@
 #include "economy/luckyspin/LuckySpinData.h"
 #include "economy/secretshop/SecretShopData.h"
 #include "progression/talents/TalentData.h"
+#include "progression/trade/TradeSoliderData.h"
 #include "shell/core/GameManager.h"
 #include "shell/data/DataCollection.h"
 #include "shell/data/GameConfiguration.h"
@@ -37,6 +38,7 @@ GameTables GameTables::Load()
     tables.talentInfoData = std::make_shared<TalentInfoData>(
         TalentInfoData::FromJson(Json::Load("data/talents.json"), tables.GameConfig->LevelUnlockTalent));
     Read(tables.talent2InfoData, "data/soldier_talents.json");
+    Read(tables.tradeSoliderData, "data/trade.json");
     Read(tables.secretShopData, "data/secret_shop.json");
     Read(tables.BattleChestSession1, "data/battle_chest/wins_first_season.json");
     Read(tables.BattleChestSessionN, "data/battle_chest/wins_later_seasons.json");

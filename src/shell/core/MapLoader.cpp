@@ -1,5 +1,6 @@
 #include "shell/core/MapLoader.h"
 
+#include "battle/result/GameOverUIPanel.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -49,6 +50,8 @@ Routine MapLoader::CoLoadMap()
 void MapLoader::OnMapLoaded()
 {
     Ui().HideLoading();
+    if (!Ui().GameOverUiPanel->IsLevelUp)
+        Ui().CheckShowUpgradeSolierAndTradeSolider();
     for (const Callback<>& call : std::exchange(waiting, {}))
         call();
     EventManager::Instance().Raise(MapLoadedEvent{});

@@ -3,10 +3,12 @@
 #include "battle/controller/BattleController.h"
 #include "battle/hud/LuckyBar.h"
 #include "economy/shop/ShopUIPanel.h"
+#include "engine/core/Random.h"
 #include "framework/utils/DeviceUtils.h"
 #include "framework/utils/NumberConverter.h"
 #include "progression/recruit/CardRewarPanel.h"
 #include "progression/recruit/DataRandomizeProfile.h"
+#include "progression/upgrade/VideoUpgradeReplaceController.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/audio/SoundController.h"
 #include "shell/core/GameController.h"
@@ -201,6 +203,11 @@ void MainBottomUIPanel::SetUpgradeButStatus()
 
 void MainBottomUIPanel::SetInfoUpgradeBut()
 {
+    if (Remote().IsVideoUpgradeArmy && Random::Rules().Range(0, 2) == 1 &&
+        Controller().videoUpgradeReplaceController->CheckVideoUpgradeState()) {
+        IsVideoReplaceUpgrade = true;
+        upgrade.ShowVideo();
+    }
     Show();
 }
 

@@ -31,6 +31,9 @@ public:
     /// Floats "not enough gold" up from that point of the bar.
     void InstantiateTextFx(Vec2 anchorPos);
 
+    /// After any upgrade: the draws and both buttons catch up with the new levels.
+    void OnUpgraded();
+
     /// The video for an army card has been watched.
     void OnRewardComplete() override;
 
@@ -62,7 +65,6 @@ private:
     bool BuyArmyByState();
     bool PlayUpgradeVideo();
     void OnRewardVideoUpgradeComplete();
-    void OnUpgraded();
     void OnNotEnoughGold(const Widget& button);
 
     Widget& bottomGroupTrans = Find("bottomGroupTrans");

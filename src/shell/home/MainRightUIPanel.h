@@ -14,18 +14,28 @@ public:
     static constexpr std::string_view Layout = "home/MainRightUIPanel";
     explicit MainRightUIPanel(Entity& entity);
 
-    void HideUpgradeButton() { freeUpgradeBut.SetActive(false); }
+    void HideUpgradeButton();
 
     Widget& column = Find("column");
     LuckySpinHomeUI& luckySpinHomeUI;
     SuperBossUI& superBoss;
 
 private:
+    void OnStart() override;
     void OnInAnimationStart() override;
+    void OnOutAnimationStart() override;
+
+    void CheckFreeUpgrade();
+    void ShowFreeUpgradeTime(int seconds);
+    void OnUpgradeTroopClick();
 
     Widget& freeUpgradeBut = Find("freeUpgradeBut");
     Text& upgradeTpoopCountdownTxt = Find<Text>("upgradeTpoopCountdownTxt");
     Talent& talentBut;
+
+    /// The free-upgrade button is meant to show.
+    bool isShowFreeUpgrade = false;
+    std::string endText;
 };
 
 } // namespace Pellmark

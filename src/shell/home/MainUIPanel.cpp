@@ -15,6 +15,7 @@
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/DeviceUtils.h"
 #include "framework/utils/NumberConverter.h"
+#include "progression/summon/CheckWaveProfile.h"
 #include "services/ads/AdManager.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/audio/SoundController.h"
@@ -243,6 +244,9 @@ void MainUIPanel::ReturnHomeAfterRetry()
     CameraController::Instance->SetHomeCamera();
     Controller().CheckSkipRewardAds();
 
+    Profile().checkWaveProfile->AddCountLose();
+    Ui().CheckShowSummonSpecial();
+    Ui().CheckShowUpgradeSolierAndTradeSolider();
     Ui().GetQueue();
 
     StartInfo();

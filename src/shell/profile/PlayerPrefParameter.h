@@ -57,6 +57,15 @@ inline constexpr Key TALENT_UPGRADE_PRICE = "talent_u_P";
 inline constexpr Key SOLIDER_TALENT_INFO = "solider_t_i";
 
 // Upgrade, trade and summon offers
+inline constexpr Key FREE_UPGRADE_POPUP_TO_SHOW = "u_a_f_c";
+inline constexpr Key FREE_UPGRADE_REMAINING_TIME = "s_u_a_r_t";
+inline constexpr Key FREE_UPGRADE_NEXT_WAVE = "u_a_r_t";
+inline constexpr Key FREE_UPGRADE_SLOT_1 = "f_u_s1_info";
+inline constexpr Key FREE_UPGRADE_SLOT_2 = "f_u_s2_info";
+inline constexpr Key IS_UNLOCK_VIDEO_UPGRADE = "i_u_vur";
+inline constexpr Key TRADE_SOLDIER_SHOW_COUNT = "t_s_s_c";
+inline constexpr Key COUNT_WIN = "count_win";
+inline constexpr Key COUNT_LOSE = "count_lose";
 
 // The shop and the special offer
 inline constexpr Key SPECIAL_OFFER_TYPE = "s_o_type";

@@ -15,7 +15,11 @@
 #include "platform/Services.h"
 #include "progression/recruit/CardRewardProfile.h"
 #include "progression/recruit/DataRandomizeProfile.h"
+#include "progression/summon/CheckWaveProfile.h"
 #include "progression/talents/TalentProfile.h"
+#include "progression/trade/TradeSoliderProfile.h"
+#include "progression/upgrade/FreeUpgradeTroopProfile.h"
+#include "progression/upgrade/VideoUpgradeReplaceProfile.h"
 #include "services/userclass/UserClassificationProfile.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PendingRewards.h"
@@ -49,17 +53,21 @@ PlayerProfile::PlayerProfile()
     secretShopProfile = Build<SecretShopProfile>();
     sercretShop2Profile = Build<SercretShop2Profile>();
     secretShop3Profile = Build<SecretShop3Profile>();
+    freeUpgradeTroopProfile = Build<FreeUpgradeTroopProfile>();
     specialOfferProfile = Build<SpecialOfferProfile>();
     talentProfile = Build<TalentProfile>();
+    tradeSoliderProfile = Build<TradeSoliderProfile>();
     UserClassifyProfle = Build<UserClassificationProfile>(Remote().IsUserClassifyApplied, Remote().EvaluationBlockTime,
                                                           Remote().RequiredVideoAdsPerBlock);
     RandomProfile = Build<DataRandomizeProfile>();
+    checkWaveProfile = Build<CheckWaveProfile>();
     ownPvpProfile = std::make_unique<PvpProfile>(*this);
     pvpProfile = ownPvpProfile.get();
     luckySpinProfile = Build<LuckySpinProfile>();
     BattleChestTotal = Build<BattleChestProfile>();
     superBossProfile = Build<SuperBossProfile>();
     flyChestProfile = Build<FlyChestProfile>();
+    videoUpgradeReplaceProfile = Build<VideoUpgradeReplaceProfile>();
     pendingRewards = Build<PendingRewardsProfile>();
 }
 
@@ -77,11 +85,15 @@ void PlayerProfile::Load()
     secretShopProfile->Load();
     sercretShop2Profile->Load();
     secretShop3Profile->Load();
+    freeUpgradeTroopProfile->Load();
     specialOfferProfile->Load();
     talentProfile->Load();
     pvpProfile->Load();
     superBossProfile->Load();
+    tradeSoliderProfile->Load();
     flyChestProfile->Load();
+    videoUpgradeReplaceProfile->Load();
+    checkWaveProfile->Load();
 
     LoadOwnKeys();
 
@@ -102,15 +114,19 @@ void PlayerProfile::Save()
     secretShopProfile->Save();
     sercretShop2Profile->Save();
     secretShop3Profile->Save();
+    freeUpgradeTroopProfile->Save();
     specialOfferProfile->Save();
     talentProfile->Save();
+    tradeSoliderProfile->Save();
     UserClassifyProfle->Save();
     RandomProfile->Save();
     luckySpinProfile->Save();
+    checkWaveProfile->Save();
     pvpProfile->Save();
     superBossProfile->Save();
     BattleChestTotal->Save();
     flyChestProfile->Save();
+    videoUpgradeReplaceProfile->Save();
     pendingRewards->Save();
 
     SaveOwnKeys();

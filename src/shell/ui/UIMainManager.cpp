@@ -6,8 +6,12 @@
 #include "battle/result/GameOverUIPanel.h"
 #include "economy/flychest/FlyChestPanel.h"
 #include "economy/secretshop/SecretShop2.h"
+#include "engine/core/Random.h"
 #include "progression/recruit/CardRewarPanel.h"
+#include "progression/summon/CheckWaveProfile.h"
+#include "progression/summon/SummonSpecialPanel.h"
 #include "progression/talents/Talent2Panel.h"
+#include "progression/trade/TradeSoliderPanel.h"
 #include "shell/core/GameController.h"
 #include "shell/core/GameEvents.h"
 #include "shell/data/RemoteConfigManager.h"
@@ -130,6 +134,20 @@ void UIMainManager::CheckFlyChest()
     FlyChestController& chests = *Controller().flyChestController;
     if (chests.GetFlyChestUnlock() && (!chests.CheckFirstShow() || chests.CheckShow()))
         flyChestPanel->ShowFlyChest();
+}
+
+void UIMainManager::CheckShowUpgradeSolierAndTradeSolider()
+{
+    tradeSoliderPanel->CheckShowTradePanel();
+}
+
+void UIMainManager::CheckShowSummonSpecial()
+{
+    CheckWaveProfile& counters = *Profile().checkWaveProfile;
+    if (!counters.Check())
+        return;
+    counters.ResetCountWinLose();
+    summonSpecialPanel->SetInfo(Random::Rules().Value() < 0.5f);
 }
 
 void UIMainManager::PlayGoldEffect(Widget& startPosition, int amount, int range)

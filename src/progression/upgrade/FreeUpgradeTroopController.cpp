@@ -1,0 +1,158 @@
+#include "progression/upgrade/FreeUpgradeTroopController.h"
+
+#include "engine/core/Random.h"
+#include "progression/recruit/DataRandomizeProfile.h"
+#include "progression/upgrade/FreeUpgradeTroopProfile.h"
+#include "shell/core/GameController.h"
+#include "shell/core/GameManager.h"
+#include "shell/data/RemoteValues.h"
+#include "shell/profile/PlayerProfile.h"
+
+namespace Pellmark {
+
+namespace {
+
+DataRandomizeProfile& Draws()
+{
+    return *Profile().RandomProfile;
+}
+
+/// A weighted draw that still gives a kind when every weight is 0.
+SoldierType Draw(const WeightedRandomizer<SoldierType>& randomizer)
+{
+    const SoldierType drawn = randomizer.GetRandom();
+    if (drawn != SoldierType::None || randomizer.ElementList().empty())
+        return drawn;
+    return Random::Rules().Pick(randomizer.ElementList()).Value;
+}
+
+} // namespace
+
+FreeUpgradeTroopController::FreeUpgradeTroopController(GameController& gameController, GameManager& gameManager)
+    : BaseModuleController(gameController, gameManager), profile(*gameManager.playerProfile->freeUpgradeTroopProfile),
+      isView(Remote().isFreeUpgradeView), showStartWave(Remote().freeUpgradeStartWave),
+      showWaveInterval(Remote().freeUpgradeInterval), duration(Remote().freeUpgradeDuration)
+{
+    if (Profile().WaveCount < showStartWave)
+        profile.NextventShowWave = showStartWave;
+    if (!isView) {
+        // An offer saved while the feature was on would otherwise stay shown as running for good.
+        profile.ShowEventTimeRemaining = 0;
+        return;
+    }
+    timeCountDown.TimeUpdateCallback.Add(this, &FreeUpgradeTroopController::OnTick);
+    timeCountDown.TerminateCallback.Add(this, &FreeUpgradeTroopController::OnTermiated);
+    if (profile.IsShowUpgradeArmyEvent())
+        LaunchCountDown(profile.ShowEventTimeRemaining);
+}
+
+bool FreeUpgradeTroopController::CheckStartUpgradeEvent()
+{
+    if (!isView || IsEventShowing() || Profile().CheckAllSoldierMaxLevel() ||
+        Profile().WaveCount < profile.NextventShowWave || !CanUpgrade())
+        return false;
+    LaunchCountDown(duration);
+    return true;
+}
+
+bool FreeUpgradeTroopController::IsEventShowing() const
+{
+    return profile.IsShowUpgradeArmyEvent();
+}
+
+bool FreeUpgradeTroopController::CheckShowPopup()
+{
+    return std::exchange(profile.IsPopupShown, false);
+}
+
+bool FreeUpgradeTroopController::CanUpgrade()
+{
+    if (Remote().freeUpgradeType == FreeUpgradeType::FreeUpgrade2)
+        return GetRandomFreeUpgradeSoldierRandomizerCount() > 0;
+    return Draws().CanRandomUpgrade();
+}
+
+bool FreeUpgradeTroopController::UpgradeSoldier()
+{
+    if (!IsEventShowing() || !Draws().CanRandomUpgrade())
+        return false;
+    // Ended first, so that the save that the upgrade makes has the offer over.
+    EndOffer();
+    return Profile().CheckUpgradeRandomSoldier(true);
+}
+
+bool FreeUpgradeTroopController::UpgradeCard(SoldierType type)
+{
+    if (!IsEventShowing() || type == SoldierType::None || Profile().IsSoldierMaxLevel(type))
+        return false;
+    EndOffer();
+    Profile().AddUpgrade(type, UpgradeSource::Free);
+    return true;
+}
+
+void FreeUpgradeTroopController::RandomSoliderFreeUpgrade2()
+{
+    Draws().InitFreeUpgradeSoldierRandomizer();
+    const WeightedRandomizer<SoldierType>& kinds = Draws().FreeUpgrade2Randomizer;
+    if (kinds.ElementList().empty())
+        return;
+    profile.soliderSlot1 = Draw(kinds);
+    if (kinds.ElementList().size() == 1) {
+        profile.soliderSlot2 = profile.soliderSlot1;
+        return;
+    }
+    // The second card is drawn from the others, so that the draw always ends.
+    WeightedRandomizer<SoldierType> others;
+    for (const WeightedChance<SoldierType>& kind : kinds.ElementList()) {
+        if (kind.Value != profile.soliderSlot1)
+            others.AddOrUpdateValue(kind.Value, kind.Weight);
+    }
+    profile.soliderSlot2 = Draw(others);
+}
+
+void FreeUpgradeTroopController::CheckInitSoliderType()
+{
+    const auto isSpent = [](SoldierType type) {
+        return type == SoldierType::None || Profile().IsSoldierMaxLevel(type);
+    };
+    if (isSpent(profile.soliderSlot1) || isSpent(profile.soliderSlot2))
+        RandomSoliderFreeUpgrade2();
+}
+
+int FreeUpgradeTroopController::GetRandomFreeUpgradeSoldierRandomizerCount() const
+{
+    Draws().InitFreeUpgradeSoldierRandomizer();
+    return static_cast<int>(Draws().FreeUpgrade2Randomizer.ElementList().size());
+}
+
+void FreeUpgradeTroopController::LaunchCountDown(int seconds)
+{
+    timeCountDown.SetInfo(seconds, 0);
+    gameManager.processManager.LaunchProcess(timeCountDown);
+}
+
+void FreeUpgradeTroopController::OnTick(int seconds)
+{
+    // An offer that was ended still has one tick before its end comes.
+    if (timeCountDown.IsRunning())
+        profile.ShowEventTimeRemaining = seconds;
+}
+
+void FreeUpgradeTroopController::OnTermiated()
+{
+    profile.ShowEventTimeRemaining = 0;
+    profile.NextventShowWave = Profile().WaveCount + showWaveInterval;
+}
+
+FreeUpgradeTroopController& FreeUpgrade()
+{
+    return *Controller().FreeUpgradeTrooopController;
+}
+
+void FreeUpgradeTroopController::EndOffer()
+{
+    OnTermiated();
+    timeCountDown.Terminate();
+}
+
+} // namespace Pellmark

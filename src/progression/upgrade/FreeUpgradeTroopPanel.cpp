@@ -1,0 +1,56 @@
+#include "progression/upgrade/FreeUpgradeTroopPanel.h"
+
+#include "progression/upgrade/FreeUpgradeTroopController.h"
+#include "services/ads/RewardedVideo.h"
+#include "shell/audio/SoundController.h"
+#include "shell/home/MainBottomUIPanel.h"
+#include "shell/home/MainRightUIPanel.h"
+#include "shell/ui/UIMainManager.h"
+
+namespace Pellmark {
+
+namespace {
+
+void OnRewardComplete()
+{
+    if (!FreeUpgrade().UpgradeSoldier())
+        return;
+    Ui().MainRightPanel->HideUpgradeButton();
+    Ui().MainBottomUiPanel->OnUpgraded();
+}
+
+} // namespace
+
+void PlayFreeUpgradeVideo(Callback<> onStarted)
+{
+    if (!FreeUpgrade().IsEventShowing() || !FreeUpgrade().CanUpgrade()) {
+        Ui().MainRightPanel->HideUpgradeButton();
+        return;
+    }
+    PlayRewardedVideo({.place = RewardAdsPlace::FreeUpgradeTroop,
+                       .onReward = {&Ui(), [] { OnRewardComplete(); }},
+                       .shownEvent = TrackedEvent(TrackingEvent::REWARD_FREE_UPGRADE_TROOP),
+                       .onStarted = std::move(onStarted)});
+}
+
+FreeUpgradeTroopPanel::FreeUpgradeTroopPanel(Entity& entity) : BaseUI(entity)
+{
+    OnClick("OnWatchVideoClick", this, &FreeUpgradeTroopPanel::OnWatchVideoClick);
+    OnClick("Close", this, &FreeUpgradeTroopPanel::Close);
+}
+
+void FreeUpgradeTroopPanel::OnWatchVideoClick()
+{
+    PlayClick();
+    if (!FreeUpgrade().IsEventShowing() || !FreeUpgrade().CanUpgrade())
+        Hide();
+    PlayFreeUpgradeVideo({this, &FreeUpgradeTroopPanel::Hide});
+}
+
+void FreeUpgradeTroopPanel::Close()
+{
+    PlayClick();
+    Hide();
+}
+
+} // namespace Pellmark

@@ -1,0 +1,188 @@
+#include "engine/assets/Localization.h"
+#include "play/ArmyOffersLook.h"
+#include "progression/upgrade/FreeUpgradeTroopController.h"
+#include "progression/upgrade/FreeUpgradeTroopProfile.h"
+#include "shell/profile/PlayerProfile.h"
+
+namespace Pellmark {
+
+int ArmyOffersTest::TotalLevel()
+{
+    int total = Profile().AllyCastleLevel;
+    for (const SoldierType type : SoldierKinds)
+        total += Profile().GetSoldier(type).Level;
+    return total;
+}
+
+namespace {
+
+using Platform::AdvertOutcome;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr auto HomeButton = "MainRightUIPanel.OnUpgradeTroopClick";
+constexpr auto WatchButton = "FreeUpgradeTroopPanel.OnWatchVideoClick";
+constexpr auto CardButton = "FreeUpgradeCardInfo.OnUpgradeVideoClick";
+constexpr double VideoSeconds = 9;
+
+class FreeUpgrade1 : public ArmyOffersTest {};
+
+TEST_F(FreeUpgrade1, WaitsForItsWave)
+{
+    StartAt({.waves = 23});
+    EXPECT_FALSE(Game().CanTap(HomeButton));
+    Restart();
+    EXPECT_EQ(SavedInt("u_a_r_t"), 24);
+    EXPECT_EQ(SavedInt("s_u_a_r_t"), 0);
+}
+
+TEST_F(FreeUpgrade1, ExplainsOnceThenUpgradesForAVideo)
+{
+    StartAt({.waves = 24, .army = {{SoldierType::Swordman, 12, 3}}});
+    Game().Until(HomeButton, 5);
+    const int levels = TotalLevel();
+
+    // A skipped video grants nothing, and the offer keeps running, also across a restart.
+    Game().Tap(HomeButton);
+    Game().Until("FreeUpgradeTroopPanel", 2);
+    Look("FreeUpgradeTroopPanel");
+    Game().SetAdvertOutcome(AdvertOutcome::Skip);
+    Game().Tap(WatchButton);
+    Game().Wait(VideoSeconds);
+    EXPECT_EQ(TotalLevel(), levels);
+    EXPECT_TRUE(Game().CanTap(HomeButton));
+    EXPECT_THAT(TakeEventNames(), Contains("reward_free_upgrade_troop"));
+    Restart(600);
+    DismissPopups();
+    const int left = SavedInt("s_u_a_r_t");
+    EXPECT_GT(left, 280);
+    EXPECT_LT(left, 300);
+    EXPECT_EQ(SavedInt("u_a_f_c"), 0);
+    Game().Until(HomeButton, 5);
+
+    // The explanation is not shown again: the click goes to the video.
+    Game().SetAdvertOutcome(AdvertOutcome::Watch);
+    Game().Tap(HomeButton);
+    EXPECT_FALSE(Game().IsShown("FreeUpgradeTroopPanel"));
+    Game().Wait(VideoSeconds);
+    EXPECT_EQ(TotalLevel(), levels + 1);
+    EXPECT_FALSE(Game().CanTap(HomeButton));
+    EXPECT_THAT(TakeEventNames(), IsSupersetOf({"reward_free_upgrade_troop", "ads_completed"}));
+
+    Restart();
+    EXPECT_EQ(TotalLevel(), levels + 1);
+    EXPECT_EQ(SavedInt("s_u_a_r_t"), 0);
+    EXPECT_EQ(SavedInt("u_a_r_t"), 29);
+    EXPECT_FALSE(Game().CanTap(HomeButton));
+}
+
+TEST_F(FreeUpgrade1, EndsWithItsTimeAndComesBackAfterItsWaves)
+{
+    StartAt({.waves = 24});
+    Game().Until(HomeButton, 5);
+    Game().Wait(301);
+    EXPECT_FALSE(Game().CanTap(HomeButton));
+    WinWave();
+    EXPECT_FALSE(Game().CanTap(HomeButton));
+    Restart();
+    EXPECT_EQ(SavedInt("u_a_r_t"), 29);
+}
+
+TEST_F(FreeUpgrade1, SwitchedOffClearsARunningOffer)
+{
+    SetPref("s_u_a_r_t", 120);
+    SetRemote("is_free_upgrade_view", false);
+    StartAt({.waves = 30});
+    EXPECT_FALSE(Game().CanTap(HomeButton));
+    Restart();
+    EXPECT_EQ(SavedInt("s_u_a_r_t"), 0);
+}
+
+TEST_F(FreeUpgrade1, NothingToUpgradeStartsNoOffer)
+{
+    std::vector<Squad> maxed;
+    for (const SoldierType type : {SoldierType::Swordman, SoldierType::Archer, SoldierType::Lancer})
+        maxed.push_back({type, 5, 10});
+    SetRemote("free_upgrade_start_wave", 4);
+    StartAt({.waves = 4, .army = maxed, .castleLevel = 10});
+    EXPECT_FALSE(Game().CanTap(HomeButton));
+}
+
+class FreeUpgrade2 : public ArmyOffersTest {
+protected:
+    FreeUpgrade2() { SetRemote("free_upgrade_type", 1); }
+};
+
+TEST_F(FreeUpgrade2, UpgradesTheChosenCard)
+{
+    StartAt({.waves = 24, .army = {{SoldierType::Swordman, 12, 3}, {SoldierType::Archer, 6, 4}}});
+    Game().Tap(HomeButton);
+    Game().Until("FreeUpgradeTroopPanel2", 2);
+    Game().Wait(0.6);
+    Look("FreeUpgradeTroopPanel2");
+    const SoldierType first = FreeUpgrade().profile.soliderSlot1;
+    const SoldierType second = FreeUpgrade().profile.soliderSlot2;
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, SoldierType::None);
+    EXPECT_THAT(Game().Text("FreeUpgradeTroopPanel2.countdownTxt"), testing::StartsWith(Localize("T_End") + " "));
+    const int firstLevel = Profile().GetSoldier(first).Level;
+    const int levels = TotalLevel();
+
+    Game().SetAdvertOutcome(AdvertOutcome::Skip);
+    Game().Tap(CardButton, 0);
+    Game().Wait(VideoSeconds);
+    EXPECT_EQ(TotalLevel(), levels);
+    EXPECT_TRUE(Game().IsShown("FreeUpgradeTroopPanel2"));
+
+    // The cards are kept across a restart while the offer runs.
+    Restart();
+    DismissPopups();
+    EXPECT_EQ(SavedInt("f_u_s1_info"), static_cast<int>(first));
+    EXPECT_EQ(SavedInt("f_u_s2_info"), static_cast<int>(second));
+    Game().Tap(HomeButton);
+    Game().Until("FreeUpgradeTroopPanel2", 2);
+    Game().SetAdvertOutcome(AdvertOutcome::Watch);
+    Game().Tap(CardButton, 0);
+    Game().Wait(VideoSeconds);
+    EXPECT_FALSE(Game().IsShown("FreeUpgradeTroopPanel2"));
+    EXPECT_FALSE(Game().CanTap(HomeButton));
+    EXPECT_EQ(Profile().GetSoldier(first).Level, firstLevel + 1);
+    EXPECT_EQ(TotalLevel(), levels + 1);
+    EXPECT_THAT(TakeEventNames(), IsSupersetOf({"reward_free_upgrade_troop2", "ads_completed"}));
+
+    Restart();
+    EXPECT_EQ(Profile().GetSoldier(first).Level, firstLevel + 1);
+    EXPECT_EQ(SavedInt("s_u_a_r_t"), 0);
+}
+
+TEST_F(FreeUpgrade2, ACardAtTheTopLevelIsDrawnAgain)
+{
+    SetPref("s_u_a_r_t", 200);
+    SetPref("f_u_s1_info", static_cast<int>(SoldierType::Archer));
+    SetPref("f_u_s2_info", static_cast<int>(SoldierType::Swordman));
+    StartAt({.waves = 24, .army = {{SoldierType::Swordman, 12, 3}, {SoldierType::Archer, 6, 10}}});
+    Game().Tap(HomeButton);
+    Game().Until("FreeUpgradeTroopPanel2", 2);
+    for (const SoldierType card : {FreeUpgrade().profile.soliderSlot1, FreeUpgrade().profile.soliderSlot2})
+        EXPECT_LT(Profile().GetSoldier(card).Level, MaxUpgradeLevel);
+    EXPECT_THAT(TakeEventNames(), Not(Contains("reward_free_upgrade_troop2")));
+}
+
+TEST_F(FreeUpgrade2, OneKindLeftIsOnBothCards)
+{
+    SetRemote("free_upgrade_start_wave", 4);
+    StartAt({.waves = 4,
+             .army = {{SoldierType::Swordman, 5, 10}, {SoldierType::Archer, 5, 10}, {SoldierType::Lancer, 5, 3}},
+             .castleLevel = 10});
+    Game().Tap(HomeButton);
+    Game().Until("FreeUpgradeTroopPanel2", 2);
+    EXPECT_EQ(FreeUpgrade().profile.soliderSlot1, SoldierType::Lancer);
+    EXPECT_EQ(FreeUpgrade().profile.soliderSlot2, SoldierType::Lancer);
+    Game().Tap(CardButton, 1);
+    Game().Wait(VideoSeconds);
+    EXPECT_EQ(Profile().GetSoldier(SoldierType::Lancer).Level, 4);
+}
+
+} // namespace
+} // namespace Pellmark

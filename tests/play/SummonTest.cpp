@@ -1,0 +1,98 @@
+#include "engine/assets/Localization.h"
+#include "play/ArmyOffersLook.h"
+#include "shell/profile/PlayerProfile.h"
+
+namespace Pellmark {
+namespace {
+
+using Platform::AdvertOutcome;
+
+constexpr auto SummonButton = "SummonSpecialPanel.OnClickClaim";
+constexpr auto SecondButton = "SummonSpecialPanel.OnClickWatchVideoX2Reward";
+
+class Summon : public ArmyOffersTest {
+protected:
+    static int Dragons() { return Profile().GetSoldier(SoldierType::Dragon).Count; }
+
+    /// Four of each, so that the next battle brings the offer.
+    void StartDue()
+    {
+        SetPref("count_win", 4);
+        SetPref("count_lose", 4);
+        StartAt({.waves = 15});
+    }
+};
+
+TEST_F(Summon, FourWinsAndFourLossesAreNotEnough)
+{
+    StartDue();
+    EXPECT_FALSE(Game().IsShown("SummonSpecialPanel"));
+    Restart();
+    EXPECT_EQ(SavedInt("count_win"), 4);
+    EXPECT_EQ(SavedInt("count_lose"), 4);
+}
+
+TEST_F(Summon, CountersGrowBelowItsWave)
+{
+    StartAt({.waves = 5});
+    WinWave();
+    LoseWave();
+    Restart();
+    EXPECT_EQ(SavedInt("count_win"), 1);
+    EXPECT_EQ(SavedInt("count_lose"), 1);
+}
+
+TEST_F(Summon, AFifthWinBringsADragonForAVideo)
+{
+    StartDue();
+    FightToWin();
+    LeaveResult();
+    UntilOffered(SummonButton);
+    Look("SummonSpecialPanel");
+    EXPECT_EQ(Game().Text("SummonSpecialPanel.txtDescription"), Localize("T_Summon_One"));
+
+    Game().SetAdvertOutcome(AdvertOutcome::Skip);
+    Game().Tap(SummonButton);
+    Game().Wait(9);
+    EXPECT_EQ(Dragons(), 0);
+    EXPECT_TRUE(Game().IsShown("SummonSpecialPanel"));
+
+    Game().SetAdvertOutcome(AdvertOutcome::Watch);
+    Game().Tap(SummonButton);
+    Game().Wait(9);
+    EXPECT_EQ(Dragons(), 1);
+    EXPECT_TRUE(Profile().GetSoldier(SoldierType::Dragon).IsUnlocked);
+    if (Game().CanTap(SecondButton)) {
+        Look("SummonSpecialPanel_X2");
+        Game().Tap(SecondButton);
+        Game().Wait(9);
+        EXPECT_EQ(Dragons(), 2);
+    }
+    EXPECT_FALSE(Game().IsShown("SummonSpecialPanel"));
+    const int dragons = Dragons();
+    DismissPopups();
+
+    Restart();
+    EXPECT_EQ(Dragons(), dragons);
+    EXPECT_EQ(SavedInt("count_win"), 0);
+    EXPECT_EQ(SavedInt("count_lose"), 0);
+}
+
+TEST_F(Summon, CanBeClosedWithoutAVideo)
+{
+    StartDue();
+    FightToLoss();
+    LeaveResult();
+    UntilOffered(SummonButton);
+    Game().Tap("SummonSpecialPanel.Close");
+    Game().Wait(1);
+    EXPECT_FALSE(Game().IsShown("SummonSpecialPanel"));
+    EXPECT_EQ(Dragons(), 0);
+    DismissPopups();
+    Restart();
+    EXPECT_EQ(SavedInt("count_lose"), 0);
+    EXPECT_EQ(Dragons(), 0);
+}
+
+} // namespace
+} // namespace Pellmark
