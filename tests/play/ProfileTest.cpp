@@ -51,6 +51,14 @@ TEST_F(ProfileTest, BalancesStopAtTheirLimits)
         EXPECT_EQ(PlayerProfile::RoundNumber(amount), shown);
 }
 
+TEST_F(ProfileTest, AKindAndCountReadBackAndNothingElseIsTakenForOne)
+{
+    EXPECT_EQ(PlayerProfile::PairToStr(Dragon, 12), fmt::format("{}:12", static_cast<int>(Dragon)));
+    EXPECT_EQ(PlayerProfile::StrToPair(PlayerProfile::PairToStr(Dragon, 12)), std::pair(Dragon, 12));
+    for (const std::string_view text : {"", "3", "3:", ":3", "x:3", "3:4:5", "-1:3", "99:3", "3:1e9"})
+        EXPECT_EQ(PlayerProfile::StrToPair(text), std::nullopt) << text;
+}
+
 TEST_F(ProfileTest, APaidUpgradeHalvesTheTroopsRaisesThePriceAndIsSavedAtOnce)
 {
     Start();
