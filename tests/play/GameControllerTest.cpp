@@ -33,6 +33,24 @@ TEST_F(GameControllerTest, TheNextLevelIsFoughtOnItsOwnMap)
     EXPECT_NE(Manager().levelData.MapId, mapBefore) << "the shipped campaign moves to a new map on level 2";
 }
 
+TEST_F(GameControllerTest, EveryRequestForAMapThatIsLoadingIsAnsweredOnceItHasLoaded)
+{
+    StartAt({});
+    const std::string map = fmt::format("Map_{}", Manager().levelData.MapId + 1);
+    int calls = 0;
+    Controller().CheckLoadMap(map, [&calls] { ++calls; });
+    Game().Wait(0.1);
+    Controller().CheckLoadMap(map, [&calls] { ++calls; });
+    // A wave's end stops the controller's routines, and must not strand the load.
+    Controller().StopSpawnEnemyCoroutine();
+    Game().WaitFor([] { return !Controller().IsLoadingMap(); }, 5, "the map to load");
+    EXPECT_EQ(calls, 2);
+
+    Controller().CheckLoadMap(map, [&calls] { ++calls; });
+    EXPECT_EQ(calls, 3) << "the loaded map answers at once";
+    EXPECT_FALSE(Controller().IsLoadingMap());
+}
+
 TEST_F(GameControllerTest, AWaveIsEstimatedFromTheGroupsBeforeEachOne)
 {
     StartAt({});
