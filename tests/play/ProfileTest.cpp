@@ -108,6 +108,32 @@ TEST_F(ProfileTest, CardsFollowTheUnlockOrderEvenWhenEveryWeightIsZero)
     }
 }
 
+TEST_F(ProfileTest, CardsGrowRarerWithLevelAndUpgradesRunOutAtTheTop)
+{
+    Start();
+    DataRandomizeProfile& draws = *Profile().RandomProfile;
+    ASSERT_THAT(draws.SoliderUnlockList(), testing::ElementsAre(Swordman));
+    Profile().ForceUnlockSoldier(Archer);
+    // The first row's rate is 120: divided by a level above it, the first kind's weight is 0.
+    Profile().SoldierInfoArr[Swordman].Level = 121;
+    draws.InitBuySoldierRandomizers();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(draws.GetRandomNormalCard(), Archer);
+
+    for (SoldierInfo& info : Profile().SoldierInfoArr)
+        info.Level = MaxUpgradeLevel;
+    Profile().AllyCastleLevel = MaxUpgradeLevel;
+    draws.InitUpgradeSoldierRandomizer();
+    EXPECT_FALSE(draws.CanRandomUpgrade());
+
+    Profile().AllyCastleLevel = 9;
+    draws.InitUpgradeSoldierRandomizer();
+    EXPECT_FALSE(draws.CanRandomUpgrade()) << "the castle is not upgraded on the first level";
+    Profile().LevelUp(1);
+    ASSERT_TRUE(draws.CanRandomUpgrade());
+    EXPECT_EQ(draws.GetRandomUpgradeSoldier(), None);
+}
+
 TEST_F(ProfileTest, ARewardStillOwedAtACrashIsGrantedExactlyOnce)
 {
     Start();
