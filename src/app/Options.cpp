@@ -46,7 +46,13 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
     commandLine.set_version_flag("--version", "Pellmark " PELLMARK_VERSION, "Print the version and exit");
     commandLine
         .add_option_function<std::string>(
-            "--save-dir", [&options](const std::string& text) { options.saveFolder = text; },
+            "--save-dir",
+            [&options](const std::string& text) {
+                // An empty name is a script's unset variable, not a wish to use the player's own save.
+                if (text.empty())
+                    throw CLI::ValidationError("--save-dir", "expected a folder, not an empty name");
+                options.saveFolder = text;
+            },
             "Where progress is kept (the game's default: $XDG_DATA_HOME/pellmark)")
         ->type_name("DIR");
     commandLine.add_option("--remote", options.remote, "Remote values to use in place of the shipped ones")

@@ -29,6 +29,7 @@ TEST(OptionsTest, AMistakeIsOneLineThatNamesTheOption)
 {
     const std::vector<std::vector<const char*>> mistakes{{"--fast"},
                                                          {"--save-dir"},
+                                                         {"--save-dir", ""},
                                                          {"--size", "540"},
                                                          {"--size", "0x0"},
                                                          {"--size", "540x960x2"},

@@ -51,6 +51,14 @@ TEST_F(ProfileTest, BalancesStopAtTheirLimits)
         EXPECT_EQ(PlayerProfile::RoundNumber(amount), shown);
 }
 
+TEST_F(ProfileTest, AKindAndCountReadBackAndNothingElseIsTakenForOne)
+{
+    EXPECT_EQ(PlayerProfile::PairToStr(Dragon, 12), fmt::format("{}:12", static_cast<int>(Dragon)));
+    EXPECT_EQ(PlayerProfile::StrToPair(PlayerProfile::PairToStr(Dragon, 12)), std::pair(Dragon, 12));
+    for (const std::string_view text : {"", "3", "3:", ":3", "x:3", "3:4:5", "-1:3", "99:3", "3:1e9"})
+        EXPECT_EQ(PlayerProfile::StrToPair(text), std::nullopt) << text;
+}
+
 TEST_F(ProfileTest, APaidUpgradeHalvesTheTroopsRaisesThePriceAndIsSavedAtOnce)
 {
     Start();
@@ -98,6 +106,32 @@ TEST_F(ProfileTest, CardsFollowTheUnlockOrderEvenWhenEveryWeightIsZero)
                   purchase % 3 == 0);
         EXPECT_EQ(draw.videoCount, draw.video == draw.normal ? 2 : 1);
     }
+}
+
+TEST_F(ProfileTest, CardsGrowRarerWithLevelAndUpgradesRunOutAtTheTop)
+{
+    Start();
+    DataRandomizeProfile& draws = *Profile().RandomProfile;
+    ASSERT_THAT(draws.SoliderUnlockList(), testing::ElementsAre(Swordman));
+    Profile().ForceUnlockSoldier(Archer);
+    // The first row's rate is 120: divided by a level above it, the first kind's weight is 0.
+    Profile().SoldierInfoArr[Swordman].Level = 121;
+    draws.InitBuySoldierRandomizers();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(draws.GetRandomNormalCard(), Archer);
+
+    for (SoldierInfo& info : Profile().SoldierInfoArr)
+        info.Level = MaxUpgradeLevel;
+    Profile().AllyCastleLevel = MaxUpgradeLevel;
+    draws.InitUpgradeSoldierRandomizer();
+    EXPECT_FALSE(draws.CanRandomUpgrade());
+
+    Profile().AllyCastleLevel = 9;
+    draws.InitUpgradeSoldierRandomizer();
+    EXPECT_FALSE(draws.CanRandomUpgrade()) << "the castle is not upgraded on the first level";
+    Profile().LevelUp(1);
+    ASSERT_TRUE(draws.CanRandomUpgrade());
+    EXPECT_EQ(draws.GetRandomUpgradeSoldier(), None);
 }
 
 TEST_F(ProfileTest, ARewardStillOwedAtACrashIsGrantedExactlyOnce)

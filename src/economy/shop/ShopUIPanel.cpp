@@ -188,7 +188,7 @@ void ShopUIPanel::GrantItem(std::string_view name)
             AddPendingEffectSoldier(upgraded);
     } else if (name == ShopConfigData::DoubleDamageName) {
         Ui().LandlordRewardPanel->SetInfo(name);
-        Profile().IsDoubleDamage = true;
+        Profile().SetDoubleDamage();
     }
     ShowOfferedPackages();
 }

@@ -1,5 +1,6 @@
 #include "progression/reveal/UnlockNewSoliderPanel.h"
 
+#include "framework/utils/WaitUtils.h"
 #include "progression/recruit/DataRandomizeProfile.h"
 #include "shell/audio/SoundController.h"
 #include "shell/profile/PlayerProfile.h"
@@ -41,9 +42,9 @@ void UnlockNewSoliderPanel::OnInAnimationStart()
 Routine UnlockNewSoliderPanel::CoAnnounce()
 {
     btnClickGo.SetActive(false);
-    co_await Seconds(0.66f);
+    co_await WaitUtils::Wait0p66Sec;
     Next();
-    co_await Seconds(0.66f);
+    co_await WaitUtils::Wait0p66Sec;
     btnClickGo.SetActive(true);
 }
 

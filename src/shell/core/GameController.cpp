@@ -20,10 +20,13 @@
 #include "shell/core/GameManager.h"
 #include "shell/core/MapLoader.h"
 #include "shell/data/RemoteValues.h"
+#include "shell/data/SoldierListData.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace Pellmark {
 
@@ -79,6 +82,14 @@ void GameController::NextWave()
         Ui().unlockNewSoliderPanel->SetInfo(Profile().SoliderUnlockNew);
 }
 
+void GameController::NextLevel()
+{
+    Profile().LevelUp(1);
+    // The battle is fought from the level data, which would otherwise still be the last level's.
+    Manager().GetDataLevelCurrent();
+    battleController->StartBattle();
+}
+
 void GameController::RestartWave()
 {
     if (State != GameState::InBattle)
@@ -112,6 +123,23 @@ void GameController::CheckLoadLevelMap(Callback<> onMapLoaded)
 bool GameController::IsLoadingMap() const
 {
     return mapLoader.IsLoading();
+}
+
+float GameController::CalculateTotalWaveTime(const std::vector<EnemyData>& groups) const
+{
+    float total = 0;
+    for (int i = 0; i < static_cast<int>(groups.size()); ++i)
+        total += CalculateEnemyGroupWaitSpawnTime(groups, i);
+    return total;
+}
+
+float GameController::CalculateEnemyGroupWaitSpawnTime(const std::vector<EnemyData>& groups, int index) const
+{
+    if (index <= 0 || index >= static_cast<int>(groups.size()))
+        return 0;
+    const EnemyData& before = groups[static_cast<std::size_t>(index - 1)];
+    return static_cast<float>(
+        std::min(Manager().SoldierDatas->GetSoldierData(before.enemyType, before.levelEnemy).unitCount, 3));
 }
 
 } // namespace Pellmark

@@ -48,6 +48,8 @@ public:
     int SetUpOrder() const override { return -100; }
 
     void NextWave();
+    /// Moves to the next level and starts its battle.
+    void NextLevel();
     /// Gives the running battle up as lost.
     void RestartWave();
     void StopSpawnEnemyCoroutine() { StopAllRoutines(); }
@@ -60,6 +62,11 @@ public:
     /// The same for the current level's map.
     void CheckLoadLevelMap(Callback<> onMapLoaded = {});
     bool IsLoadingMap() const;
+
+    /// A rough length of a wave: each group after the first waits as many seconds as the group before
+    /// it has soldiers in a row, three at most.
+    float CalculateTotalWaveTime(const std::vector<EnemyData>& groups) const;
+    float CalculateEnemyGroupWaitSpawnTime(const std::vector<EnemyData>& groups, int index) const;
 
     GameState State = GameState::PreBattle;
     /// The type of the last normal wave that began to spawn.

@@ -10,7 +10,10 @@
 #include "shell/profile/PendingRewards.h"
 #include "shell/profile/ProfileEvents.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <charconv>
 
 namespace Pellmark {
 
@@ -242,6 +245,30 @@ bool PlayerProfile::CheckShowRatePopup() const
 bool PlayerProfile::CheckEndWaveInLevel() const
 {
     return CheckShowRatePopup() && !IsRate && Manager().IsLastWaveOfLevel();
+}
+
+std::string PlayerProfile::PairToStr(SoldierType type, int count)
+{
+    return fmt::format("{0}:{1}", static_cast<int>(type), count);
+}
+
+std::optional<std::pair<SoldierType, int>> PlayerProfile::StrToPair(std::string_view text)
+{
+    const auto ReadInt = [](std::string_view part) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (error != std::errc() || end != part.data() + part.size())
+            return std::nullopt;
+        return value;
+    };
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<int> kind = ReadInt(text.substr(0, colon));
+    const std::optional<int> count = ReadInt(text.substr(colon + 1));
+    if (!kind || !count || *kind < 0 || *kind >= static_cast<int>(EnumCount<SoldierType>))
+        return std::nullopt;
+    return std::pair{static_cast<SoldierType>(*kind), *count};
 }
 
 } // namespace Pellmark

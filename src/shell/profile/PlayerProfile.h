@@ -5,6 +5,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Pellmark {
@@ -126,6 +130,11 @@ public:
 
     /// The seconds since the stored time of the last save; 0 when there is none or it is at most ten seconds old.
     static int GetOfflineTime();
+
+    void SetDoubleDamage() { IsDoubleDamage = true; }
+    /// A kind and a count as "kind:count", the kind by its number; and back, nothing when the text is not one.
+    static std::string PairToStr(SoldierType type, int count);
+    static std::optional<std::pair<SoldierType, int>> StrToPair(std::string_view text);
     bool IsFirstOpen() const { return LastOnlineTimeInSecs <= 0; }
 
     SoldierRoster SoldierInfoArr;
