@@ -66,10 +66,14 @@ TEST_F(BattleControllerTest, NoBattleStartsWhileOneIsLoadingRunningOrAwaitingIts
     tryOthers();
     AwaitField();
     tryOthers();
+    Heard<WaveFinishEvent> results;
     Map().EnemyCastle.TakeDamage(Lethal, nullptr);
     tryOthers();
     Battle().SpawnAlly(Swordman, 1);
+    Controller().RestartWave();
     Game().Wait(1);
+    ASSERT_EQ(results.events.size(), 1u) << "a late Retry turns no win into a loss";
+    EXPECT_EQ(results.events[0].winTeam, Player);
 
     EXPECT_EQ(Battle().battleType, BattleType::Normal);
     EXPECT_EQ(Game().Battle().state, GameState::PreBattle);
