@@ -195,5 +195,30 @@ TEST_F(SoldierTest, AShotFromInsideAPileHurtsOneUnitOnceAndStaysFinite)
     }
 }
 
+TEST_F(SoldierTest, ABallThatHitsAndThenLandsGoesBackToItsPoolOnce)
+{
+    OpenArena();
+    Soldier& shooter = PutDummy(Player, {0, 0, -4});
+    shooter.Info.damageType = DamageType::Single;
+    Soldier& victim = PutDummy(Enemy, {0, 0, 2});
+    Game().Wait(0.6);
+
+    for (const ProjectileType type : {ProjectileType::FireBall, ProjectileType::IceBall, ProjectileType::MagicBall}) {
+        SCOPED_TRACE(NameOf(type));
+        const float before = victim.Info.unitHp;
+        Projectile& shot = Projectile::Take(type, victim.TargetPoint().Position());
+        shot.SetInfo(shooter, &victim, 10, Side::Of(Enemy));
+        Game().WaitFor([&] { return !shot.IsRunning(); }, 1, "the shot's return");
+        EXPECT_NEAR(before - victim.Info.unitHp, 10, 0.01f);
+
+        Projectile& next = Projectile::Take(type, {0, 3, -4});
+        next.SetInfo(shooter, nullptr, 0, Side::Of(Enemy));
+        Game().Wait(0.3);
+        EXPECT_TRUE(next.IsFlying()) << "nothing of the last flight may end this one";
+        EXPECT_NE(&Projectile::Take(type, {0, 5, 0}), &next);
+        Game().Wait(5);
+    }
+}
+
 } // namespace
 } // namespace Pellmark
