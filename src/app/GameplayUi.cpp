@@ -39,6 +39,7 @@
 #include "shell/home/MainUIPanel.h"
 #include "shell/homescene/HomeSoldierInfoPanel.h"
 #include "shell/settings/SettingUIPanel.h"
+#include "shell/tutorial/TutorialController.h"
 #include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {
@@ -119,6 +120,7 @@ void BuildGameplayUi()
     Make(panels.SettingUiPanel, canvas);
     Make(panels.ratePanel, canvas);
     Make(panels.ConsentPanel, canvas);
+    Make(panels.tutorialController, canvas);
 
     Spawn<AdsPanelUI>(canvas);
 
