@@ -29,6 +29,12 @@ constexpr float GemTroopFocusDelay = 0.3f;
 /// A control that has gone from under the hole for this long gives the tutorial up.
 constexpr float GraceOutOfReach = 1;
 constexpr float PollSeconds = 0.1f;
+/// How far the bubble's tail keeps from its rounded corners.
+constexpr float TailInset = 70;
+/// The tail tucks this far under the bubble's edge.
+constexpr float TailOverlap = 8;
+/// Turned over the bubble, where its rim is drawn the other way round.
+constexpr float TailOverlapAbove = 16;
 
 /// The hand's fingertip, and the tip of the arrow, sit on the point they show.
 constexpr float PointerBob = 0.45f;
@@ -200,9 +206,22 @@ void TutorialController::ShowStep(const TutorialStep& step)
         textBubble.SetScale(Vec2(flip, 1));
         tutorialTxt.SetScale(Vec2(flip, 1));
         tutorialTxt.SetKey(step.text);
+        PointTail(Resolve(step.focusTrans != TutorialTarget::None ? step.focusTrans : step.handTargetTrans), flip);
     }
     if (step.finishTrigger == TutorialFinishTrigger::None)
         selfFinish = StartRoutine(CoSelfFinish());
+}
+
+void TutorialController::PointTail(const Widget* target, float flip)
+{
+    // Under the bubble, or over it for a control above; and leaning towards the control.
+    const Rect bubble = textBubble.CanvasRect();
+    const bool isAbove = target && target->CanvasRect().Centre().y > bubble.Centre().y;
+    const float lean = target ? (target->CanvasRect().Centre().x - bubble.Centre().x) * flip : 0;
+    const float most = textBubble.Size().x / 2 - TailInset;
+    bubbleTail.SetAnchor({0.5f, isAbove ? 1.0f : 0.0f});
+    bubbleTail.SetPosition({std::clamp(lean, -most, most), isAbove ? -TailOverlapAbove : TailOverlap});
+    bubbleTail.SetScale(Vec2(1, isAbove ? -1 : 1));
 }
 
 Routine TutorialController::CoSelfFinish()

@@ -66,6 +66,7 @@ private:
     /// Lets go of a tutorial that can no longer go on; it starts again from its first step at the next check.
     void GiveUp();
     void ClearPointers();
+    void PointTail(const Widget* target, float flip);
     void RunActions(const std::vector<TutorialAction>& actions);
 
     bool IsOnHomeScreen() const;
@@ -81,6 +82,7 @@ private:
     Widget& arrowTip = Find("arrowTip");
     Widget& textBubble = Find("textBubble");
     Text& tutorialTxt = Find<Text>("tutorialTxt");
+    Widget& bubbleTail = Find("bubbleTail");
     Widget& mergeArrowGo = Find("mergeArrowGo");
 
     const TutorialConfig config;
