@@ -1,5 +1,8 @@
 #include "shell/devtools/GameControllerCheats.h"
 
+#include "battle/controller/BattleController.h"
+#include "battle/pvp/PvpController.h"
+#include "battle/superboss/SuperBossController.h"
 #include "economy/daily/DailyRewardProfile.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -20,6 +23,18 @@ constexpr int WaveCountAfterTutorial = 6;
 void AddTalentLevel(TalentType type)
 {
     Controller().TalentTotalController->AddLevel(type);
+}
+
+void FightPvp(PlayerType type)
+{
+    Battle().StartPvpBattle(type, Controller().PvpTotalController->ArmyOf(type));
+}
+
+void WinPvp(PlayerType type)
+{
+    PvpController& pvp = *Controller().PvpTotalController;
+    pvp.playerType = type;
+    pvp.SetWinPlayer();
 }
 
 } // namespace
@@ -107,6 +122,46 @@ void GoldReduction()
 void Lucky()
 {
     AddTalentLevel(TalentType::Lucky);
+}
+
+void PvpStrongerEnemy()
+{
+    FightPvp(PlayerType::Stronger);
+}
+
+void PvpEqualEnemy()
+{
+    FightPvp(PlayerType::Equal);
+}
+
+void PvpWeakerEnemy()
+{
+    FightPvp(PlayerType::Weaker);
+}
+
+void ResetPvpEnemy()
+{
+    Controller().PvpTotalController->ResetPvpEnemy();
+}
+
+void WinPlayerStronger()
+{
+    WinPvp(PlayerType::Stronger);
+}
+
+void WinPlayerEqual()
+{
+    WinPvp(PlayerType::Equal);
+}
+
+void WinPlayerWaker()
+{
+    WinPvp(PlayerType::Weaker);
+}
+
+void WinSuperBoss()
+{
+    Controller().superBossController->WinSuperBoss();
 }
 
 } // namespace Pellmark::GameControllerCheats

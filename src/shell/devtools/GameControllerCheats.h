@@ -23,4 +23,14 @@ void IncreaseGold();
 void GoldReduction();
 void Lucky();
 
+// PvP and the super boss.
+void PvpStrongerEnemy();
+void PvpEqualEnemy();
+void PvpWeakerEnemy();
+void ResetPvpEnemy();
+void WinPlayerStronger();
+void WinPlayerEqual();
+void WinPlayerWaker();
+void WinSuperBoss();
+
 } // namespace Pellmark::GameControllerCheats

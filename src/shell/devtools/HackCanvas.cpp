@@ -87,6 +87,14 @@ HackCanvas::HackCanvas(Entity& entity) : BaseUI(entity)
         {"CheatIncreaseGold", Cheats::IncreaseGold},
         {"CheatGoldReduction", Cheats::GoldReduction},
         {"CheatLucky", Cheats::Lucky},
+        {"CheatPvpStronger", Cheats::PvpStrongerEnemy},
+        {"CheatPvpEqual", Cheats::PvpEqualEnemy},
+        {"CheatPvpWeaker", Cheats::PvpWeakerEnemy},
+        {"CheatResetPvp", Cheats::ResetPvpEnemy},
+        {"CheatWinStronger", Cheats::WinPlayerStronger},
+        {"CheatWinEqual", Cheats::WinPlayerEqual},
+        {"CheatWinWeaker", Cheats::WinPlayerWaker},
+        {"CheatWinSuperBoss", Cheats::WinSuperBoss},
     };
     for (const auto& [action, cheat] : cheats)
         OnClick(action, this, [cheat] { cheat(); });
