@@ -1,4 +1,7 @@
 #include "drive/UiReport.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Errors.h"
+#include "engine/scene/World.h"
 #include "shell/core/GameController.h"
 #include "shell/profile/PlayerPrefParameter.h"
 #include "shell/profile/PlayerProfile.h"
@@ -178,6 +181,40 @@ TEST_F(TutorialTest, GemsInHandTeachTheGemTroopsOnce)
     Restart();
     Game().Wait(3);
     EXPECT_FALSE(Tutorial().IsTutorial());
+}
+
+} // namespace
+} // namespace Pellmark
+
+namespace Pellmark {
+namespace {
+
+/// What loading says of the shipped steps once the first `from` in them has become `to`.
+std::string Refusal(std::string_view from, std::string_view to)
+{
+    std::string text = Assets::Read("data/tutorial.json");
+    text.replace(text.find(from), from.size(), to);
+    try {
+        TutorialConfig::FromJson(Json::Parse(text, "tutorial"));
+    } catch (const DataError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+TEST(TutorialData, StepsThatWouldHoldTheScreenAreRefused)
+{
+    const World world; // the texts are checked against the loaded language
+    const TutorialConfig shipped = Json::Load("data/tutorial.json").Get<TutorialConfig>();
+    EXPECT_EQ(shipped.TutorialData.size(), 3u);
+    EXPECT_EQ(shipped.conditionTutorials.size(), 1u);
+
+    EXPECT_THAT(Refusal(R"("focusTrans": "Fight",)", ""),
+                testing::HasSubstr("a focus for a step that waits for a tap"));
+    EXPECT_THAT(Refusal(R"("focusTrans": "Fight")", R"("focusTrans": "Castle")"), testing::HasSubstr("focusTrans"));
+    EXPECT_THAT(Refusal(R"("T_Tut_Fight")", R"("T_Tut_Missing")"), testing::HasSubstr("a text key"));
+    EXPECT_THAT(Refusal(R"("0": [)", R"("first": [)"), testing::HasSubstr("a wave count"));
+    EXPECT_THAT(Refusal(R"("waitAtStartTime": 1.5)", R"("waitAtStartTime": -1)"), testing::HasSubstr("not negative"));
 }
 
 } // namespace
