@@ -201,7 +201,11 @@ void TutorialController::ShowStep(const TutorialStep& step)
     }
     if (!step.text.empty()) {
         textBubble.SetActive(true);
-        textBubble.SetPosition({step.textPos.x, step.textPos.y});
+        Vec2 place{step.textPos.x, step.textPos.y};
+        // A negative height hangs the bubble that far under the control, wherever the screen's shape puts it.
+        if (place.y < 0 && focus)
+            place.y = focus->CanvasRect().min.y - tutObjects.CanvasRect().min.y + place.y - textBubble.Size().y;
+        textBubble.SetPosition(place);
         const float flip = step.isFlipText ? -1.0f : 1.0f;
         textBubble.SetScale(Vec2(flip, 1));
         tutorialTxt.SetScale(Vec2(flip, 1));
