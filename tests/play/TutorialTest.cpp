@@ -183,6 +183,17 @@ TEST_F(TutorialTest, GemsInHandTeachTheGemTroopsOnce)
     EXPECT_FALSE(Tutorial().IsTutorial());
 }
 
+TEST_F(TutorialTest, AWaveThatHasItsOwnStepsHoldsTheGemTroopsBack)
+{
+    // The upgrade's wave, taught already: the gems wait for a wave without steps of its own.
+    SetProgress({.waves = 2, .gems = 10, .skipsTutorial = false});
+    SetPref(FINISHED_TUT_WAVE_INDEX, 2);
+    Start();
+    EXPECT_FALSE(AwaitStep(3));
+    EXPECT_FALSE(Tutorial().IsTutorial());
+    EXPECT_EQ(Profile().ConditionalTutIndex(), 0);
+}
+
 } // namespace
 } // namespace Pellmark
 
