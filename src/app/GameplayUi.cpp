@@ -16,6 +16,7 @@
 #include "economy/shop/UpdateAllRewardPanel.h"
 #include "economy/specialoffer/SpecialOfferPanel.h"
 #include "engine/ui/Ui.h"
+#include "platform/Device.h"
 #include "progression/offers/SellSoliderPanel.h"
 #include "progression/offers/UpgradeSoldierUIPanel.h"
 #include "progression/recruit/CardRewarPanel.h"
@@ -32,6 +33,7 @@
 #include "services/ads/AdsPanelUI.h"
 #include "services/consent/ConsentUIPanel.h"
 #include "services/rate/RatePanel.h"
+#include "shell/devtools/HackCanvas.h"
 #include "shell/home/BuyCardUIPanel.h"
 #include "shell/home/MainBottomUIPanel.h"
 #include "shell/home/MainLeftUIPanel.h"
@@ -39,6 +41,7 @@
 #include "shell/home/MainUIPanel.h"
 #include "shell/homescene/HomeSoldierInfoPanel.h"
 #include "shell/settings/SettingUIPanel.h"
+#include "shell/tutorial/TutorialController.h"
 #include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {
@@ -119,6 +122,11 @@ void BuildGameplayUi()
     Make(panels.SettingUiPanel, canvas);
     Make(panels.ratePanel, canvas);
     Make(panels.ConsentPanel, canvas);
+    Make(panels.tutorialController, canvas);
+
+    // The makers' tools
+    if (Vantor::Platform::Device().Kind() == Vantor::Platform::PlatformKind::Editor)
+        Spawn<HackCanvasButton>(canvas, Spawn<HackCanvas>(canvas));
 
     Spawn<AdsPanelUI>(canvas);
 

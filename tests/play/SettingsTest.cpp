@@ -43,6 +43,7 @@ TEST_F(SettingsTest, TheRemoteValueDecidesTheSoundUntilThePlayerHasChosen)
         Press("Setting.VolumeClick");
         SetRemote("is_on_sound", !isOn);
         Restart();
+        EXPECT_EQ(SavedInt("is_s_r_cf"), 1);
         EXPECT_EQ(Sound().IsSoundOn(), isOn);
         EXPECT_EQ(Sound().IsMusicOn(), isOn);
     }

@@ -8,6 +8,8 @@
 #include "shell/data/RemoteValues.h"
 #include "shell/data/SpriteCollection.h"
 #include "shell/profile/PlayerProfile.h"
+#include "shell/tutorial/TutorialController.h"
+#include "shell/ui/UIMainManager.h"
 
 #include <algorithm>
 
@@ -49,6 +51,7 @@ void InBattleSoldierUIItem::OnClick()
         return;
     countTxt.SetNumber(--info.Count);
     Battle().SpawnAlly(info.Type, info.Level);
+    Ui().tutorialController->CheckFinishTutorialStep(TutorialFinishTrigger::ButtonClicked);
     if (info.Count == 0) {
         button.SetInteractable(false);
         Tint(ColorUtils::DisableButton);
@@ -64,6 +67,11 @@ void InBattleSoldierUIItem::Tint(Color color)
     soldierIcon.SetColor(color);
     countBg.SetColor(color);
     countTxt.SetColor(color);
+}
+
+Widget* InBattleBottomUIPanel::FirstCard() const
+{
+    return soldierItemList.empty() ? nullptr : &soldierItemList.front()->Root();
 }
 
 void InBattleBottomUIPanel::SetInfo()

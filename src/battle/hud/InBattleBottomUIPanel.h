@@ -39,6 +39,8 @@ public:
 
     /// Fills the cards from the roster and shows the bar.
     void SetInfo();
+    /// The card that the tutorial points at; null before the first battle.
+    Widget* FirstCard() const;
 
 private:
     void ArrangeCards(int count);

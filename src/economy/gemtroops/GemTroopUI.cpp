@@ -12,6 +12,7 @@
 #include "shell/core/GameManager.h"
 #include "shell/data/GameConfiguration.h"
 #include "shell/profile/PlayerProfile.h"
+#include "shell/tutorial/TutorialController.h"
 #include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {
@@ -56,8 +57,10 @@ void SummonCard::Draw()
 
 void SummonCard::BuyTroopNormal()
 {
-    if (Deliver(Controller().gemTroopController->CheckBuyNormalSlot()))
-        TrackPurchase("normal");
+    if (!Deliver(Controller().gemTroopController->CheckBuyNormalSlot()))
+        return;
+    Ui().tutorialController->CheckFinishTutorialStep(TutorialFinishTrigger::ButtonClicked);
+    TrackPurchase("normal");
 }
 
 void SummonCard::BuyTroopEpic()

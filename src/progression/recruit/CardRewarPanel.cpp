@@ -8,6 +8,7 @@
 #include "shell/data/SpriteCollection.h"
 #include "shell/home/MainBottomUIPanel.h"
 #include "shell/profile/PlayerProfile.h"
+#include "shell/tutorial/TutorialController.h"
 #include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {
@@ -70,6 +71,7 @@ void CardRewarPanel::ClaimNormalCard()
     if (HasVideoCard())
         Controller().CheckSkipRewardAds();
     paidCard.Grant();
+    Ui().tutorialController->StartTutorialStep(TutorialStartTrigger::BuyArmyFinish);
     Hide();
 }
 
@@ -87,6 +89,8 @@ void CardRewarPanel::OnRewardComplete()
         return;
     paidCard.Settle();
     Profile().AddSoldier(videoSoliderCard, soliderVideoLevel);
+    // The video card is an army card claimed too, and a tutorial waiting for one must not wait on.
+    Ui().tutorialController->StartTutorialStep(TutorialStartTrigger::BuyArmyFinish);
     Hide();
 }
 

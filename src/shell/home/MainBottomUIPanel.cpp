@@ -16,6 +16,7 @@
 #include "shell/data/RemoteValues.h"
 #include "shell/home/HomeScreen.h"
 #include "shell/profile/ProfileEvents.h"
+#include "shell/tutorial/TutorialController.h"
 #include "shell/ui/TextFly.h"
 #include "shell/ui/UIMainManager.h"
 
@@ -25,6 +26,11 @@ namespace {
 
 constexpr float BarHeight = 110;
 constexpr float BarHeightOverBanner = 235;
+
+void ReportTap()
+{
+    Ui().tutorialController->CheckFinishTutorialStep(TutorialFinishTrigger::ButtonClicked);
+}
 
 void TrackPurchaseClick(std::string_view event, bool isAvailable)
 {
@@ -103,6 +109,7 @@ void MainBottomUIPanel::OnFightClick()
     if (!Battle().CanStartBattle())
         return;
     Sound().ChangeBackgroundMusic(SoundType::GamePlay, HomeScreen::MusicVolume);
+    ReportTap();
     Battle().StartBattle();
     EventManager::Instance().Raise(FightClickEvent{});
 }
@@ -116,6 +123,7 @@ void MainBottomUIPanel::OnShopClick()
         Ui().ShopPanel->Show(ShopPositionType::Start);
         TrackingManager::TrackEvent(TrackingEvent::SHOP_CLICK);
     }
+    ReportTap();
 }
 
 void MainBottomUIPanel::OnNotEnoughGold(const Widget& button)
@@ -157,6 +165,7 @@ void MainBottomUIPanel::SetBuyArmyPriceText()
 void MainBottomUIPanel::OnBuyArmyClick()
 {
     PlayClick();
+    ReportTap();
     if (Controller().State == GameState::PreBattle)
         TrackPurchaseClick(TrackingEvent::BUY_SOLIDER_CLICK, BuyArmyByState());
 }
@@ -214,6 +223,7 @@ void MainBottomUIPanel::SetInfoUpgradeBut()
 void MainBottomUIPanel::OnUpgradeClick()
 {
     PlayClick();
+    ReportTap();
     if (Controller().State != GameState::PreBattle)
         return;
 

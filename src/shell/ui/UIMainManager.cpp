@@ -22,10 +22,12 @@
 #include "shell/homescene/HomeSoldierInfoPanel.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/settings/Setting.h"
+#include "shell/tutorial/TutorialController.h"
 #include "shell/ui/BaseUI.h"
 #include "shell/ui/ScreenOverlays.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Pellmark {
 
@@ -67,7 +69,18 @@ void UIMainManager::SetHomeUI()
     MainRightPanel->Show();
     MainBottomUiPanel->SetInfoUpgradeBut();
     homeSoldierInfoPanel->DoPendingAction();
+    // At start-up the tutorial checks by itself; queued pop-ups let it check when the last has gone.
+    const bool isFirstSwitch = std::exchange(isInit, false);
+    if (!isFirstSwitch && QueuePopup.empty())
+        StartRoutine(CoCheckTutorial());
     EventManager::Instance().Raise(StartInfoEvent{});
+}
+
+Routine UIMainManager::CoCheckTutorial()
+{
+    co_await EndOfFrame{};
+    co_await EndOfFrame{};
+    tutorialController->CheckStartTutorial();
 }
 
 void UIMainManager::SetInBattleUI()
@@ -122,6 +135,9 @@ void UIMainManager::GetQueue()
 {
     if (QueuePopup.empty()) {
         CheckFlyChest();
+        // Pop-ups that greeted the player at home held the tutorial back until now.
+        if (Controller().State == GameState::PreBattle)
+            StartRoutine(CoCheckTutorial());
         return;
     }
     BaseUI* const next = QueuePopup.front();

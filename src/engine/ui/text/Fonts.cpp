@@ -98,6 +98,12 @@ Fonts::Face& Fonts::FaceFor(char32_t character)
     return *chinese;
 }
 
+bool Fonts::Covers(char32_t character)
+{
+    Face& face = FaceFor(character);
+    return TTF_GlyphIsProvided32(face.measuring.get(), character) != 0;
+}
+
 float Fonts::Advance(char32_t character, char32_t next)
 {
     const std::uint64_t pair = std::uint64_t{character} << 32 | next;

@@ -29,6 +29,9 @@ public:
     /// How far the pen moves, in ems, from `character` to `next`, which is 0 at the end of a line.
     float Advance(char32_t character, char32_t next);
 
+    /// One of the two faces draws it; any other character would show as an empty box.
+    bool Covers(char32_t character);
+
     /// The glyph at `size` pixels to the em, grown by `stroke` pixels all round.
     GlyphCoverage Rasterise(char32_t character, int size, int stroke);
 
