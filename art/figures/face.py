@@ -34,16 +34,16 @@ def stick(feature, surface, x, y, lift=0.007):
     return placed.move(*point + normal * lift)
 
 
-def eyes(surface, x, y, size, iris=INK, white=WHITE, slant=0.25, sides=9):
+def eyes(surface, x, y, size, iris=INK, white=WHITE, slant=0.25, sides=8):
     """A pair of big eyes. `slant` cuts their tops down towards the nose, for a determined look."""
 
     def lidded(point):
         return point.x, min(point.y, size * (1.2 - slant) + point.x * slant * 1.6), point.z
 
-    ball = oval(size, size * 1.2, glow(white), sides) + oval(size * 0.68, size * 0.88, iris, sides - 1).move(
+    ball = oval(size, size * 1.2, glow(white), sides) + oval(size * 0.68, size * 0.88, iris, sides - 2).move(
         -size * 0.2, -size * 0.04, LAYER
     )
-    glint = oval(size * 0.25, size * 0.25, glow(WHITE), sides // 2 + 1).move(0, size * 0.28, 2 * LAYER)
+    glint = oval(size * 0.25, size * 0.25, glow(WHITE), 4).move(0, size * 0.28, 2 * LAYER)
     return stick(ball.warp(lidded) + glint, surface, x, y).pair()
 
 

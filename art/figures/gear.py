@@ -28,7 +28,12 @@ def shell(edge, rows):
             )
         return points
 
-    return loft([ring(row[0], row[1]) for row in rows], [row[2] for row in rows[:-1]], caps=False, crease=75)
+    rings, colors = [ring(row[0], row[1]) for row in rows], [row[2] for row in rows[:-1]]
+    if rows[0][0] == rows[1][0] == 0:
+        # A lip under the edge: only its front, round the face, is ever seen.
+        lip = loft(rings[:2], colors[0], caps=False, crease=75).keep(lambda center, normal: center.z > 0)
+        return lip + loft(rings[1:], colors[1:], caps=False, crease=75)
+    return loft(rings, colors, caps=False, crease=75)
 
 
 def helmet(edge, rim, color=TEAM, peak=1.22):
@@ -56,7 +61,7 @@ def tunic(color=TEAM, belt=LEATHER_DARK, plate=None, girth=1.0):
     buckle = polygon(
         [(-0.034, 0.222, 0.126), (0.034, 0.222, 0.126), (0.034, 0.288, 0.131), (-0.034, 0.288, 0.131)], GOLD
     )
-    body = lathe(rows, color.shade(0.88), 8).scale(1, 1, 0.88) + buckle
+    body = lathe(rows, color.shade(0.88), 7).scale(1, 1, 0.88) + buckle
     if plate:
         badge = pillow([(0, -0.075), (0.085, -0.02), (0.08, 0.06), (-0.08, 0.06), (-0.085, -0.02)], 0.08, plate)
         body += badge.keep(lambda center, normal: normal.z > 0).move(0, 0.37, 0.118)
@@ -64,10 +69,10 @@ def tunic(color=TEAM, belt=LEATHER_DARK, plate=None, girth=1.0):
 
 
 def robe(hem, sash=GOLD):
-    return lathe([(0.21, 0.05), (0.195, 0.1, TEAM), (0.145, 0.27, sash), (0.145, 0.31, TEAM), (0.1, 0.48)], hem, 8)
+    return lathe([(0.21, 0.05), (0.195, 0.1, TEAM), (0.145, 0.27, sash), (0.145, 0.31, TEAM), (0.1, 0.48)], hem, 7)
 
 
-def pauldron(size, rim, color=TEAM, sides=5):
+def pauldron(size, rim, color=TEAM, sides=4):
     """For the left shoulder, centred on the joint."""
     return (
         lathe([(size, -0.25 * size), (size * 0.85, size * 0.3, color), (0, size * 0.8)], rim, sides, 80)
@@ -109,7 +114,7 @@ def horns(size, color, root):
 
 def goggles(rim):
     """Pushed up on the forehead."""
-    lens = lathe([(0.075, 0), (0.064, 0.055, glow(ICE)), (0, 0.06)], rim, 6, 50)
+    lens = lathe([(0.075, 0), (0.064, 0.055, glow(ICE)), (0, 0.06)], rim, 5, 50)
     return lens.aim((0.3, 0.65, 0.8)).move(0.075, 0.14, 0.16).pair()
 
 

@@ -53,8 +53,8 @@ class Human(Figure):
             longitude = abs(math.degrees(math.atan2(point.x, point.z)))
             return longitude > 80 and math.degrees(math.asin(point.unit().y)) > keys(*edge)(longitude) + 10
 
-        skull = lathe([(0, -0.2), (0.15, -0.165), (0.218, -0.07), (0.218, 0.04), (0.16, 0.145)], skin, 10, 180).scale(
-            1.02, 1, 0.98
+        skull = lathe([(0, -0.2), (0.15, -0.165), (0.218, -0.07), (0.218, 0.04), (0.16, 0.145)], skin, 8, 180).scale(
+            1.1, 1, 1.01
         )
         skull = skull.tint(lambda p, n, c: c.mix(BLUSH, 0.7) if 0.15 < abs(p.x) < 0.2 and -0.1 < p.y < 0 else c)
         bare = skull.keep(lambda center, normal: not covered(center)).warp(lambda p: p * 0.82 if covered(p) else p)
@@ -74,12 +74,12 @@ class Human(Figure):
 
     def give_limbs(self, sleeve=TEAM, glove=SKIN, boot=LEATHER_DARK):
         shoulder, hand = self.build.shoulder, self.build.hand
-        path = [(-0.2, 0.05), (0.66, 0.046, glove), (0.92, 0.072), (1.22, 0.052), (1.32, 0)]
+        path = [(-0.2, 0.05), (0.66, 0.046, glove), (0.98, 0.074), (1.3, 0)]
         self.attach_pair("arm", tube([(*lerp(shoulder, hand, along), *rest) for along, *rest in path], sleeve, 5))
         if boot:
             self.attach_pair("leg", shoe(boot).move(self.build.hip.x))
 
-    def give_pauldrons(self, size, rim, sides=5):
+    def give_pauldrons(self, size, rim, sides=4):
         self.attach_pair("arm", gear.pauldron(size, rim, sides=sides).move(*self.build.shoulder))
 
     def give_cape(self, mesh, neck=(0, 0.46, -0.11)):
@@ -204,8 +204,7 @@ def shoe(color):
 
     rings = [
         ring(0, 0.072, -0.07, 0.125),
-        ring(0.07, 0.066, -0.07, 0.1),
-        ring(0.1, 0.054, -0.06, 0.04),
+        ring(0.075, 0.064, -0.068, 0.085),
         ring(0.21, 0.056, -0.06, 0.04),
     ]
     return loft(rings, color, caps=False, crease=80) + polygon(rings[0][::-1], color.shade(0.6))

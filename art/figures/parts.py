@@ -31,9 +31,9 @@ def gem(size, color=GEM):
     return stone.paint_faces(lambda center, normal: color.lighten(0.5) if normal.y > 0 else color.shade(0.9))
 
 
-def crystal(length, radius, color=ICE):
-    """A four-sided shard standing on the origin."""
-    shard = lathe([(radius * 0.5, 0), (radius, length * 0.55), (0, length)], color, 4, crease=0).rotate(y=45)
+def crystal(length, radius, color=ICE, sides=3):
+    """A shard standing on the origin, with an edge towards +Z."""
+    shard = lathe([(radius * 0.5, 0), (radius, length * 0.55), (0, length)], color, sides, crease=0).rotate(y=180 / sides)
     return polished(shard.gradient(color.lighten(0.6), GLACIER), 0.5)
 
 

@@ -18,7 +18,7 @@ def add_head(figure, center, size=1.0, snout=1.0, jaw=BELLY, eye=WHITE, slant=0.
         figure.attach("head", *map(place, meshes))
 
     tip = 0.15 + 0.19 * snout
-    skull = sphere(0.2, TEAM, sides, sides // 2 + 2).scale(1.05, 0.95, 1)
+    skull = sphere(0.2, TEAM, sides, sides // 2 + 1).scale(1.05, 0.95, 1)
     muzzle = spine(
         [(-0.055, 0.08, 0.095), (-0.06, tip - 0.09, 0.075), (-0.052, tip - 0.025, 0.07), (-0.055, tip, 0)],
         sides=sides - 2,
@@ -41,7 +41,7 @@ def add_head(figure, center, size=1.0, snout=1.0, jaw=BELLY, eye=WHITE, slant=0.
     figure.add("head", place(skull + muzzle + nostrils + fangs + ridges), center + Vec(0, -0.12, -0.06) * size, "body")
     figure.add(
         "eyes",
-        place(face.eyes(skull, 0.105, 0.055, 0.058, white=eye, slant=slant, sides=sides)),
+        place(face.eyes(skull, 0.105, 0.055, 0.058, white=eye, slant=slant)),
         center + Vec(0, 0.055, 0.15) * size,
         "head",
     )
@@ -138,7 +138,7 @@ def dragon_body(girth=1.0, belly=BELLY, sides=8, rig=Flyer):
             (0.19, 0.42, 0.12, 0),
         ],
         TEAM_SHADE,
-        sides - 2,
+        sides - 3,
     )
     figure.add_pair(
         "leg", (leg + talons((0.19, 0.44, 0.08), 0.055)).scale(girth, 1, girth), (0.15, 0.66, -0.03), "body"

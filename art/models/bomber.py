@@ -31,13 +31,13 @@ def build(tier):
 
     radius = by_tier(tier, 0.15, 0.16, 0.175)
     man.hold("r", bomb(radius, tier).move(y=radius * 0.8).rotate(x=24, z=32))
-    keg = lathe([(0.1, -0.15), (0.135, -0.06, TEAM), (0.135, 0.06, WOOD), (0.1, 0.15)], WOOD, 6, caps=True)
+    keg = lathe([(0.1, -0.15), (0.135, -0.06, TEAM), (0.135, 0.06, WOOD), (0.1, 0.15)], WOOD, 5, caps=True)
     man.add("pack", None, (0, 0.33, -0.12), "body")
     man.fragile.append("pack")
     man.attach("pack", keg.scale(by_tier(tier, 0.9, 1.05, 1.1)).rotate(z=90).move(0, 0.33, -0.23))
     if tier >= 2:
         rocket = (
-            lathe([(0.05, 0), (0.06, 0.42, trim), (0.105, 0.42), (0, 0.62)], TEAM_SHADE, 5, 75)
+            lathe([(0.05, 0), (0.06, 0.42, trim), (0.105, 0.42), (0, 0.62)], TEAM_SHADE, 4, 75)
             .rotate(x=-10, z=-24)
             .move(0.13, 0.36, -0.25)
         )

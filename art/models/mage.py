@@ -11,7 +11,7 @@ BEARD = rgb("#E6EAF7")
 def pointed_hat(brim, height, band):
     """Its point flops to one side, so that it shows from above too."""
     rows = [(0.17, -0.01), (brim, -0.02, TEAM_SHADE), (0.19, 0.035, band), (0.168, 0.09, TEAM)]
-    felt = lathe(rows + [(0.08, height * 0.72), (0, height)], TEAM_DARK, 9, 60)
+    felt = lathe(rows + [(0.08, height * 0.72), (0, height)], TEAM_DARK, 8, 60)
     tip = Vec(0.22, height * 0.98, 0.04)
     felt = felt.warp(lambda p: tip if p.y > height * 0.9 else p + (0.02, -0.6 * p.x, 0.02) if p.y > 0.1 else p)
     return felt.smooth(70) + sphere(0.045, GOLD, 4, 2).move(*tip)
@@ -43,7 +43,7 @@ def build(tier):
         BEARD,
         (0, -0.16),
         80,
-    )
+    ).keep(lambda c, n: n.z > 0)
     moustache = spike((0, -0.09, 0.215), (0.13, -0.135, 0.215), 0.036, WHITE, 3).pair()
     hair = gear.shell(gear.HELMET, [(0, 1.2, BEARD), (0.25, 1.2, BEARD), (0.5, 1.04)]).keep(lambda c, n: c.z < 0.06)
     hat = pointed_hat(
@@ -52,6 +52,7 @@ def build(tier):
     if tier >= 2:
         hat += (
             pillow(star_outline(0.07, 0.035), 0.05, glow(FLAME))
+            .keep(lambda c, n: n.z > 0)
             .scale(by_tier(tier, 0, 1, 1.3))
             .rotate(x=-22)
             .move(0, 0.12, 0.17)

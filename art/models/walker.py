@@ -37,7 +37,7 @@ def build(tier):
             (0, 0.85),
         ],
         IRON,
-        8,
+        7,
         50,
     )
     furnace = face.oval(0.1, 0.075, trim, 6) + face.oval(
@@ -60,12 +60,12 @@ def build(tier):
     )
     size = by_tier(tier, 1, 1.15, 1.3)
     drill = lathe(
-        [(0, -0.08), (0.1, -0.04), (0.115, 0.06, trim), (0.07, 0.17, IRON), (0.055, 0.2, trim), (0, 0.34)], TEAM, 6, 40
+        [(0, -0.08), (0.1, -0.04), (0.115, 0.06, trim), (0.07, 0.17, IRON), (0.055, 0.2, trim), (0, 0.34)], TEAM, 5, 40
     )
     man.hold("r", polished(drill, 0.3).scale(size * 1.1).rotate(x=90))
     man.stance["hand_r"] = (-58, -40, 0)
     pincer = tube([(0.04, 0, 0.04, 0.05), (0.11, 0, 0.15, 0.045), (0.025, 0, 0.27, 0)], trim, 4).pair()
-    man.hold("l", (cylinder(0.095, 0.13, TEAM, 6).move(y=-0.06).rotate(x=90) + pincer).scale(size).rotate(x=-20, y=15))
+    man.hold("l", (cylinder(0.095, 0.13, TEAM, 5).move(y=-0.06).rotate(x=90) + pincer).scale(size).rotate(x=-20, y=15))
 
     bow = (
         pillow([(0, 0), (0.12, -0.1), (0.21, -0.06), (0.21, 0.06), (0.12, 0.1)], 0.06, GOLD, crease=70)
