@@ -114,7 +114,7 @@ def horns(size, color, root):
 
 def goggles(rim):
     """Pushed up on the forehead."""
-    lens = lathe([(0.075, 0), (0.064, 0.055, glow(ICE)), (0, 0.06)], rim, 5, 50)
+    lens = lathe([(0.075, 0), (0.064, 0.055)], rim, 5, 50) + disc(0.064, glow(ICE), 5).move(y=0.055)
     return lens.aim((0.3, 0.65, 0.8)).move(0.075, 0.14, 0.16).pair()
 
 

@@ -14,7 +14,7 @@ def bomb(radius, tier):
         ball = ball.paint_faces(lambda c, n: by_tier(tier, None, STEEL_DARK, GOLD) if abs(n.y) < 0.2 else None)
     if tier == 3:
         ball += spike((0, 0, radius * 0.85), (0, 0, radius * 1.45), 0.04, STEEL, 3).around(5)
-    fuse = cylinder(0.04, 0.06, GOLD_DARK, 4, top=0.02, caps=False).move(y=radius * 0.9)
+    fuse = cone(0.04, 0.08, GOLD_DARK, 4).move(y=radius * 0.9)
     return ball + fuse + flame(0.17, 0.06).move(y=radius + 0.02)
 
 

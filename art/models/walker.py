@@ -64,7 +64,7 @@ def build(tier):
     )
     man.hold("r", polished(drill, 0.3).scale(size * 1.1).rotate(x=90))
     man.stance["hand_r"] = (-58, -40, 0)
-    pincer = tube([(0.04, 0, 0.04, 0.05), (0.11, 0, 0.15, 0.045), (0.025, 0, 0.27, 0)], trim, 4).pair()
+    pincer = tube([(0.04, 0, 0.04, 0.05), (0.11, 0, 0.15, 0.045), (0.025, 0, 0.27, 0)], trim, 3).pair()
     man.hold("l", (cylinder(0.095, 0.13, TEAM, 5).move(y=-0.06).rotate(x=90) + pincer).scale(size).rotate(x=-20, y=15))
 
     bow = (
@@ -74,11 +74,11 @@ def build(tier):
         .rotate(x=90)
         .move(z=-0.19)
     )
-    man.add("key", (bow + tube([(0, 0, 0, 0.028), (0, 0, -0.2, 0.028)], GOLD_DARK, 4)).move(*KEY), KEY, "body")
+    man.add("key", (bow + tube([(0, 0, 0, 0.028), (0, 0, -0.2, 0.028)], GOLD_DARK, 3)).move(*KEY), KEY, "body")
     man.fragile.append("key")
     if tier >= 2:
         man.give_pauldrons(by_tier(tier, 0, 0.15, 0.18), trim)
-        stack = lathe([(0.04, 0), (0.04, 0.24, trim), (0.07, 0.32, INK), (0, 0.29)], IRON, 5)
+        stack = lathe([(0.04, 0), (0.04, 0.24, trim), (0.07, 0.32, INK), (0, 0.29)], IRON, 4).rotate(y=45)
         stack = (
             (stack + flame(0.18, 0.05).move(y=0.28) if tier == 3 else stack).rotate(x=-12, z=-22).move(0.19, 0.8, -0.14)
         )
