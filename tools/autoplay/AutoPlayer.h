@@ -41,9 +41,6 @@ struct WaveRow {
 /// and turns down every offer and video.
 class AutoPlayer {
 public:
-    /// Played on one wave this many times in a row without a win, the player is stopped.
-    static constexpr int StoppingLosses = 5;
-
     AutoPlayer(Driver& driver, Spending spending, std::uint64_t seed);
 
     /// Starts the game past the tutorial and clears whatever greets the player.

@@ -15,12 +15,17 @@ namespace {
 constexpr int JudgedWaves = 60;
 /// Won at the first try, each of these.
 constexpr int OutrightWaves = 5;
+/// What a battle should last.
+constexpr double ShortestBattle = 20;
+constexpr double LongestBattle = 60;
 
 struct AutoplayOptions {
     std::filesystem::path saveFolder;
     std::uint64_t seed = 1;
     int waves = JudgedWaves;
     bool buysNothing = false;
+    /// Lost on one wave this many times in a row, the player is stopped.
+    int stoppingLosses = 5;
 };
 
 void PrintHeader()
@@ -40,7 +45,7 @@ void PrintRow(const WaveRow& row)
 }
 
 /// The figures that the campaign is tuned to.
-void PrintSummary(const std::vector<WaveRow>& rows, int wavesWon, int stoppedAt)
+void PrintSummary(const std::vector<WaveRow>& rows, int wavesWon, int stoppedAt, int stoppingLosses)
 {
     int firstTryWins = 0;
     for (int wave = 1; wave <= OutrightWaves; ++wave) {
@@ -52,13 +57,11 @@ void PrintSummary(const std::vector<WaveRow>& rows, int wavesWon, int stoppedAt)
     int losses = 0;
     int streak = 0;
     int longestStreak = 0;
-    double shortest = 1e9;
-    double longest = 0;
+    std::vector<double> seconds;
     for (const WaveRow& row : rows) {
         streak = row.isWon ? 0 : streak + 1;
         longestStreak = std::max(longestStreak, streak);
-        shortest = std::min(shortest, row.battleSeconds);
-        longest = std::max(longest, row.battleSeconds);
+        seconds.push_back(row.battleSeconds);
         if (row.wave > OutrightWaves && row.wave <= JudgedWaves) {
             ++judged;
             losses += !row.isWon;
@@ -68,10 +71,15 @@ void PrintSummary(const std::vector<WaveRow>& rows, int wavesWon, int stoppedAt)
                firstTryWins, OutrightWaves);
     fmt::print("waves {}-{}: {} battles, {} lost ({:.0f}%)\n", OutrightWaves + 1, JudgedWaves, judged, losses,
                judged > 0 ? 100.0 * losses / judged : 0.0);
-    fmt::print("longest run of losses {}, battles {:.1f}-{:.1f} s\n", longestStreak, rows.empty() ? 0 : shortest,
-               longest);
+    std::ranges::sort(seconds);
+    const auto outside =
+        std::ranges::count_if(seconds, [](double battle) { return battle < ShortestBattle || battle > LongestBattle; });
+    fmt::print("longest run of losses {}\n", longestStreak);
+    if (!seconds.empty())
+        fmt::print("battles {:.1f}-{:.1f} s, median {:.1f} s, {} outside {:.0f}-{:.0f} s\n", seconds.front(),
+                   seconds.back(), seconds[seconds.size() / 2], outside, ShortestBattle, LongestBattle);
     if (stoppedAt > 0)
-        fmt::print("stopped at wave {}: {} losses in a row on it\n", stoppedAt, AutoPlayer::StoppingLosses);
+        fmt::print("stopped at wave {}: {} losses in a row on it\n", stoppedAt, stoppingLosses);
 }
 
 bool Autoplay(int argc, char** argv)
@@ -80,9 +88,15 @@ bool Autoplay(int argc, char** argv)
     CLI::App commandLine("Plays Pellmark by taps alone, as a player who takes no shop package and watches no video, "
                          "and prints a table of the waves.",
                          "pellmark-autoplay");
-    commandLine.add_option("--save-dir", options.saveFolder, "An empty folder for the save")->required();
+    commandLine.add_option("--save-dir", options.saveFolder, "The save folder; an empty one starts a new game")
+        ->required()
+        ->type_name("DIR");
     commandLine.add_option("--seed", options.seed, "Seeds the game's random numbers and the player's aim (default: 1)");
     commandLine.add_option("--waves", options.waves, "Plays until this many waves are won (default: 60)")
+        ->check(CLI::Range(1, 100000));
+    commandLine
+        .add_option("--stop-after", options.stoppingLosses,
+                    "Stops after this many losses in a row on one wave (default: 5)")
         ->check(CLI::Range(1, 100000));
     commandLine.add_flag("--buys-nothing", options.buysNothing, "Never buys an army card or an upgrade");
     try {
@@ -106,12 +120,12 @@ bool Autoplay(int argc, char** argv)
         const WaveRow& row = rows.emplace_back(player.PlayRound());
         PrintRow(row);
         lossesHere = row.isWon ? 0 : lossesHere + 1;
-        if (lossesHere == AutoPlayer::StoppingLosses) {
+        if (lossesHere == options.stoppingLosses) {
             stoppedAt = row.wave;
             break;
         }
     }
-    PrintSummary(rows, player.WavesWon(), stoppedAt);
+    PrintSummary(rows, player.WavesWon(), stoppedAt, options.stoppingLosses);
 
     const bool isSaved = driver.Quit();
     for (const std::string& error : driver.Errors())
