@@ -106,8 +106,12 @@ WaveRow AutoPlayer::PlayRound()
         game.Wait(LookInterval);
         row.battleSeconds += LookInterval;
     }
-    if (!referee.winner)
-        throw DriveError("the battle was still going after " + std::to_string(LongestBattle) + " seconds");
+    if (!referee.winner) {
+        const BattleReport field = game.Battle();
+        throw DriveError(
+            fmt::format("the battle was still going after {:.0f} s, with {} allies and {} enemies on the field",
+                        LongestBattle, field.allies, field.enemies));
+    }
     row.isWon = referee.winner == TeamType::Player;
 
     game.Until(NextButton, 15);
