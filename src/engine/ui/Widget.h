@@ -77,6 +77,7 @@ public:
     void SetMargins(Insets newMargins) { margins = newMargins; }
     /// In a parent lower than this, the widget is scaled down as if the parent had that height.
     void SetMinHeight(float height) { minHeight = height; }
+    float MinHeight() const { return minHeight; }
 
     Vec2 Scale() const { return Vec2(GetEntity().LocalScale()); }
     void SetScale(float scale) { GetEntity().SetLocalScale(scale); }

@@ -3,6 +3,9 @@
 #include "engine/ui/Ui.h"
 #include "shell/core/Prelude.h"
 
+#include <optional>
+#include <utility>
+
 namespace Pellmark {
 
 /// The base of every panel: a view whose root shows and hides with an animation, and four hooks along the way.
@@ -26,7 +29,12 @@ protected:
     virtual void OnOutAnimationFinish() {}
 
 private:
+    /// A pop-up whose body would reach down under the banner advert is shrunk and raised into the room above it.
+    void KeepClearOfBanner();
+
     Panel& uiElement = Root<Panel>();
+    /// The body's own place and minimum height, for a pop-up.
+    std::optional<std::pair<Vec2, float>> bodyLayout;
 };
 
 } // namespace Pellmark
