@@ -74,6 +74,7 @@ protected:
         const UiReport ui = Game().Ui();
         const std::string where = what + " (" + GetParam().name + ", " + GetParam().language + ")";
         EXPECT_THAT(ui.overflow, testing::IsEmpty()) << where;
+        EXPECT_THAT(ui.blank, testing::IsEmpty()) << where;
         static const std::regex Key("(^|[^A-Za-z0-9])T_[A-Za-z0-9_]+");
         for (const auto& [name, values] : ui.texts) {
             for (const std::string& value : values)

@@ -33,6 +33,7 @@ UiReport UiReport::Take()
         if (text.overflows)
             report.overflow.push_back(text.name);
     }
+    report.blank = Inspector::BlankTexts();
     return report;
 }
 
@@ -45,7 +46,8 @@ Json UiReport::ToJson() const
     return Json::Object({{"panels", panels},
                          {"buttons", Json::Array(buttonList)},
                          {"texts", Json::Object({texts.begin(), texts.end()})},
-                         {"overflow", overflow}});
+                         {"overflow", overflow},
+                         {"blank", blank}});
 }
 
 } // namespace Pellmark

@@ -32,6 +32,8 @@ struct UiReport {
     std::map<std::string, std::vector<std::string>> texts;
     /// The names of the visible texts that do not fit their box.
     std::vector<std::string> overflow;
+    /// The names of the visible texts that have a key and read as nothing.
+    std::vector<std::string> blank;
 };
 
 } // namespace Pellmark

@@ -104,6 +104,16 @@ std::vector<TextInfo> Texts()
     return texts;
 }
 
+std::vector<std::string> BlankTexts()
+{
+    std::vector<std::string> names;
+    VisitShown<Text>([&](const Text& text) {
+        if (!text.Key().empty() && text.Value().empty() && IsInSight(text))
+            names.push_back(Scoped(&text, !text.Name().empty() ? text.Name() : text.Key()));
+    });
+    return names;
+}
+
 Button* FindButton(std::string_view name, int index)
 {
     for (const ButtonInfo& info : Buttons()) {

@@ -39,6 +39,8 @@ struct TextInfo {
 std::vector<PanelInfo> Panels();
 std::vector<ButtonInfo> Buttons();
 std::vector<TextInfo> Texts();
+/// The names of the shown texts that have a key and read as nothing.
+std::vector<std::string> BlankTexts();
 
 /// Null when no such button is shown.
 Button* FindButton(std::string_view name, int index = 0);
