@@ -16,7 +16,9 @@
 #include "services/consent/ConsentUIPanel.h"
 #include "services/rate/RatePanel.h"
 #include "shell/core/GameController.h"
+#include "shell/profile/PlayerProfile.h"
 #include "shell/settings/SettingUIPanel.h"
+#include "shell/tutorial/TutorialController.h"
 #include "shell/ui/UIMainManager.h"
 #include "support/PlayTest.h"
 
@@ -293,6 +295,54 @@ TEST_P(ScreenTour, EveryScreenFitsAndSpeaksTheLanguage)
         }
     }
     EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+TEST_P(ScreenTour, TheFirstWavesAndTheDeveloperScreenFitAndSpeakTheLanguage)
+{
+    // A new player on the maker's desktop, who does what the tutorial shows.
+    options.platform = Vantor::Platform::PlatformKind::Editor;
+    Start();
+    const TutorialController& tutorial = *Ui().tutorialController;
+    const auto awaitStep = [&](double seconds) {
+        for (double waited = 0; waited < seconds && !tutorial.IsShowingStep(); waited += 0.1)
+            Game().Wait(0.1);
+        return tutorial.IsShowingStep();
+    };
+    int steps = 0;
+    for (int round = 0; round < 300 && Profile().WaveCount < 3; ++round) {
+        if (tutorial.IsShowingStep()) {
+            Game().Wait(0.3);
+            Look("tutorial step " + std::to_string(++steps));
+            const UiReport ui = Game().Ui();
+            ASSERT_FALSE(ui.buttons.empty()) << "a tutorial step leaves nothing to press";
+            Game().Tap(ui.buttons.front().name, ui.buttons.front().index);
+            Game().Step(2);
+        } else if (Game().CanTap("CardRewarPanel.ClaimNormalCard")) {
+            Game().Tap("CardRewarPanel.ClaimNormalCard");
+            Game().Wait(1);
+        } else if (Controller().State != GameState::PreBattle || Game().IsShown("GameOverUIPanel")) {
+            if (Controller().State == GameState::InBattle && (!tutorial.IsTutorial() || !awaitStep(5)))
+                DeployAll();
+            Game().Wait(0.5);
+            if (Game().CanTap(NextButton))
+                LeaveResult();
+        } else if (Game().CanTap(FightButton)) {
+            if (!awaitStep(3) && !tutorial.IsTutorial())
+                BeginBattle();
+        } else if (Controller().IsLoadingMap() || !Game().IsShown("MainBottomUIPanel")) {
+            Game().Wait(0.5);
+        } else {
+            Look("first waves");
+            DismissOne();
+            Game().Wait(0.3);
+        }
+    }
+    EXPECT_GE(steps, 4);
+    LookUntilHome("first waves");
+
+    TapAndSettle("HackCanvasButton.OpenHackCanvas");
+    Look("developer screen");
+    EXPECT_TRUE(seen.contains("HackCanvas"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreenTour, testing::ValuesIn(Devices), [](const auto& info) {
