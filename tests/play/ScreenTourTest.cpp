@@ -45,15 +45,14 @@ constexpr std::array Devices{
     Device{"tablet", {768, 1024}, 132, "en"}, Device{"tablet", {768, 1024}, 132, "zh-TW"},
 };
 
-/// Shows a pop-up that fills itself in.
-void ShowAlone(BaseUI* popup)
+void PrintTo(const Device& device, std::ostream* out)
 {
-    popup->Show();
+    *out << device.name << " " << device.language;
 }
 
 /// Every screen of the game, one game to a screen size and language. Each step opens something, and then whatever is
-/// shown is looked at: no text may overflow its box or read as a text key. With PELLMARK_SHOTS naming a folder, each
-/// look also leaves a picture there.
+/// shown is looked at until the home screen is clear again: no text may overflow its box, read as a text key or be
+/// blank. With PELLMARK_SHOTS naming a folder, each look also leaves a picture there.
 class ScreenTour : public PlayTest, public testing::WithParamInterface<Device> {
 protected:
     ScreenTour()
@@ -67,8 +66,10 @@ protected:
     struct Step {
         const char* name;
         std::function<void()> open;
-        /// Shown when the step is done.
+        /// Shown on the way.
         std::vector<std::string> panels;
+        /// Puts away what no button closes.
+        std::function<void()> close = {};
     };
 
     void Look(const std::string& what)
@@ -102,10 +103,13 @@ protected:
         DismissPopups();
     }
 
+    /// For two looks, as one pop-up may follow another after a moment.
     bool IsHomeClear()
     {
+        if (!Game().CanTap(FightButton))
+            return false;
         Game().Wait(0.3);
-        return Game().CanTap(FightButton) && Game().CanTap(FightButton);
+        return Game().CanTap(FightButton);
     }
 
     void DismissOne()
@@ -134,9 +138,11 @@ protected:
 
 TEST_P(ScreenTour, EveryScreenFitsAndSpeaksTheLanguage)
 {
-    // Far enough for every feature, rich enough for every price, with a battle chest running and a summon due.
+    // Far enough for every feature and rich enough for every price, with the second talents, a trade and a summon due.
     SetRemote("is_banner_ads_view", true);
     SetRemote("talent_remote_type", 1);
+    SetRemote("is_trade_soldier_view", true);
+    SetRemote("tradesolider_open_waves", 20);
     SetPref("i_u_talent", 1);
     SetPref("talent_u_list", Json(std::vector{0, 1, 2, 3}).Dump());
     SetPref("count_win", 4);
@@ -151,6 +157,8 @@ TEST_P(ScreenTour, EveryScreenFitsAndSpeaksTheLanguage)
 
     const std::vector<Step> steps{
         {"home", [] {}, {"MainUIPanel", "MainBottomUIPanel"}},
+        // Before its offer runs out.
+        {"free upgrade", [&] { TapAndSettle("MainRightUIPanel.OnUpgradeTroopClick"); }, {"FreeUpgradeTroopPanel"}},
         {"settings",
          [&] {
              TapAndSettle("Setting.SettingClick");
@@ -191,12 +199,11 @@ TEST_P(ScreenTour, EveryScreenFitsAndSpeaksTheLanguage)
              if (Game().CanTap("SpecialOffer.Click"))
                  TapAndSettle("SpecialOffer.Click");
              else
-                 Ui().specialOfferPanel->ShowSpecialOpenFirst();
+                 Ui().specialOfferPanel->ShowSpecialOpenFirst(), Ui().GetQueue();
          },
          {"SpecialOfferPanel"}},
         {"pvp list", [&] { TapAndSettle("PvpIcon.Click"); }, {"PvpUIPanel"}},
-        {"duel", [] { ShowAlone(Ui().pvp2Panel); }, {"Pvp2Panel"}},
-        {"free upgrade", [&] { TapAndSettle("MainRightUIPanel.OnUpgradeTroopClick"); }, {"FreeUpgradeTroopPanel"}},
+        {"duel", [] { Ui().pvp2Panel->Show(); }, {"Pvp2Panel"}},
         {"lucky wheel",
          [&] {
              TapAndSettle("LuckySpinHomeUI.OnClicked");
@@ -205,7 +212,7 @@ TEST_P(ScreenTour, EveryScreenFitsAndSpeaksTheLanguage)
          },
          {"LuckySpinUIPanel"}},
         {"recruit", [&] { TapAndSettle("MainBottomUIPanel.OnBuyArmyClick", 3); }, {"CardRewarPanel"}},
-        {"talents", [] { ShowAlone(Ui().talentPanel); }, {"TalentPanel"}},
+        {"talents", [] { Ui().talentPanel->Show(); }, {"TalentPanel"}},
         {"talents 2", [&] { TapAndSettle("Talent.Click"); }, {"Talent2Panel"}},
         {"talent roll",
          [&] {
@@ -233,7 +240,7 @@ TEST_P(ScreenTour, EveryScreenFitsAndSpeaksTheLanguage)
         {"rate", [] { Ui().ratePanel->SetInfo(), Ui().ratePanel->Show(); }, {"RatePanel"}},
         {"consent", [] { Ui().ConsentPanel->Show(); }, {"ConsentUIPanel"}},
         {"fly chest", [] { Ui().flyChestPanel->ShowFlyChest(); }, {}},
-        {"loading", [] { Ui().ShowLoading(); }, {}},
+        {"loading", [] { Ui().ShowLoading(); }, {}, [] { Ui().HideLoading(); }},
         {"battle",
          [&] {
              BeginBattle();
@@ -261,9 +268,12 @@ TEST_P(ScreenTour, EveryScreenFitsAndSpeaksTheLanguage)
          {}},
         {"super boss",
          [&] {
-             Game().Background(600);
-             Game().Wait(1);
-             LookUntilHome("after a while");
+             // Its cycle runs on the clock, and the tour has taken some of it.
+             for (int minute = 0; minute < 30 && !Game().CanTap("SuperBossUI.FightSuperBoss"); ++minute) {
+                 Game().Background(60);
+                 Game().Wait(1);
+                 LookUntilHome("after a while");
+             }
              TapAndSettle("SuperBossUI.FightSuperBoss", 3);
              Look("super boss");
              AwaitResult();
@@ -275,26 +285,21 @@ TEST_P(ScreenTour, EveryScreenFitsAndSpeaksTheLanguage)
 
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
+        seen.clear();
         try {
             step.open();
             Game().Wait(0.6);
             Look(step.name);
+            if (step.close)
+                step.close();
+            LookUntilHome(step.name);
         } catch (const DriveError& error) {
-            ADD_FAILURE() << step.name << ": " << error.what();
+            ADD_FAILURE() << error.what();
+            DismissPopups();
         }
-        if (step.name == std::string_view("loading"))
-            Ui().HideLoading();
-        LookUntilHome(step.name);
+        for (const std::string& panel : step.panels)
+            EXPECT_TRUE(seen.contains(panel)) << panel << " was not shown";
     }
-
-    std::set<std::string> missing;
-    for (const Step& step : steps) {
-        for (const std::string& panel : step.panels) {
-            if (!seen.contains(panel))
-                missing.insert(panel);
-        }
-    }
-    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_P(ScreenTour, TheFirstWavesAndTheDeveloperScreenFitAndSpeakTheLanguage)
