@@ -22,10 +22,10 @@
 #include "shell/ui/UIMainManager.h"
 #include "support/PlayTest.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <set>
 
 namespace Pellmark {
@@ -44,6 +44,17 @@ constexpr std::array Devices{
     Device{"tall", {450, 1050}, 240, "en"},   Device{"tall", {450, 1050}, 240, "zh-TW"},
     Device{"tablet", {768, 1024}, 132, "en"}, Device{"tablet", {768, 1024}, 132, "zh-TW"},
 };
+
+/// Whether it holds a text key such as "T_Next", which is what a missing text reads as.
+bool HoldsKey(std::string_view text)
+{
+    const auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t at = text.find("T_"); at != std::string_view::npos; at = text.find("T_", at + 1)) {
+        if ((at == 0 || !isWordChar(text[at - 1])) && at + 2 < text.size() && isWordChar(text[at + 2]))
+            return true;
+    }
+    return false;
+}
 
 void PrintTo(const Device& device, std::ostream* out)
 {
@@ -78,10 +89,9 @@ protected:
         const std::string where = what + " (" + GetParam().name + ", " + GetParam().language + ")";
         EXPECT_THAT(ui.overflow, testing::IsEmpty()) << where;
         EXPECT_THAT(ui.blank, testing::IsEmpty()) << where;
-        static const std::regex Key("(^|[^A-Za-z0-9])T_[A-Za-z0-9_]+");
         for (const auto& [name, values] : ui.texts) {
             for (const std::string& value : values)
-                EXPECT_FALSE(std::regex_search(value, Key)) << name << " reads \"" << value << "\" in " << where;
+                EXPECT_FALSE(HoldsKey(value)) << name << " reads \"" << value << "\" in " << where;
         }
         seen.insert(ui.panels.begin(), ui.panels.end());
         if (const char* folder = std::getenv("PELLMARK_SHOTS")) {
