@@ -250,7 +250,7 @@ TEST_P(ScreenTour, EveryScreenFitsAndSpeaksTheLanguage)
         {"rate", [] { Ui().ratePanel->SetInfo(), Ui().ratePanel->Show(); }, {"RatePanel"}},
         {"consent", [] { Ui().ConsentPanel->Show(); }, {"ConsentUIPanel"}},
         {"fly chest", [] { Ui().flyChestPanel->ShowFlyChest(); }, {}},
-        {"loading", [] { Ui().ShowLoading(); }, {}, [] { Ui().HideLoading(); }},
+        {"loading", [] { Ui().ShowLoading(); }, {"LoadingPanel"}, [] { Ui().HideLoading(); }},
         {"battle",
          [&] {
              BeginBattle();
@@ -262,7 +262,7 @@ TEST_P(ScreenTour, EveryScreenFitsAndSpeaksTheLanguage)
              Look("won");
              LeaveResult();
          },
-         {}},
+         {"InBattleBottomUIPanel", "GameOverUIPanel"}},
         {"battle chest", [&] { TapAndSettle("BattleChest.Click"); }, {"BattleChestPanel"}},
         {"secret shop", [&] { TapAndSettle("SecretShop2.ShowSecretBar"); }, {"SecretShopUIPanel"}},
         {"first secret shop",
@@ -275,7 +275,7 @@ TEST_P(ScreenTour, EveryScreenFitsAndSpeaksTheLanguage)
              Look("lost");
              LeaveResult();
          },
-         {}},
+         {"GameOverUIPanel"}},
         {"super boss",
          [&] {
              // Its cycle runs on the clock, and the tour has taken some of it.
@@ -290,7 +290,7 @@ TEST_P(ScreenTour, EveryScreenFitsAndSpeaksTheLanguage)
              Look("super boss result");
              LeaveResult();
          },
-         {}},
+         {"InBattleBottomUIPanel", "GameOverUIPanel"}},
     };
 
     for (const Step& step : steps) {
