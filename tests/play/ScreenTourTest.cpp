@@ -107,6 +107,9 @@ protected:
     {
         for (int round = 0; round < 40 && !IsHomeClear(); ++round) {
             Game().Wait(0.6);
+            // The last one may have been on its way out; the home screen's own buttons are left alone.
+            if (Game().CanTap(FightButton))
+                continue;
             Look(what);
             DismissOne();
         }
