@@ -3,6 +3,8 @@
 #include "battle/controller/BattleController.h"
 #include "battle/map/MapController.h"
 #include "battle/units/Soldier.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/scene/World.h"
 #include "shell/core/GameController.h"
 #include "shell/profile/PlayerPrefParameter.h"
 
@@ -16,7 +18,32 @@ namespace {
 constexpr float Untouchable = 1e30f;
 /// Long enough for the front ranks to meet.
 constexpr double WarmUpSeconds = 4;
+/// The pools have stopped growing once the field has made no new object for this long.
+constexpr int SettledSteps = 30 * 60;
+constexpr int MostSettlingSteps = 300 * 60;
 constexpr float Spacing = 0.9f;
+
+/// Steps until no object has been made for a while, so that the pools have grown to hold the most projectiles and
+/// effects that the fight has in flight at once. A pool grows only when it is drawn on more than ever before, which a
+/// battle of the real game does in its first crowded moments; the growth is not part of a settled step.
+void Settle(Driver& game)
+{
+    int quiet = 0;
+    for (int step = 0; step < MostSettlingSteps && quiet < SettledSteps; ++step) {
+        const std::uint64_t made = World::Current().EntitiesMade();
+        game.Step();
+        quiet = World::Current().EntitiesMade() > made ? 0 : quiet + 1;
+    }
+}
+
+template <class Is>
+int CountUnits(Is is)
+{
+    int count = 0;
+    for (const auto* side : {&Battle().Allies(), &Battle().Enemies()})
+        count += static_cast<int>(std::ranges::count_if(*side, is));
+    return count;
+}
 
 /// Rows of units around a point, mixing every kind.
 void Muster(TeamType team, Vec3 centre, int count)
@@ -54,6 +81,7 @@ BattleField::BattleField(int units)
     Muster(TeamType::Player, Map().GetAllySpawnPos(), units / 2);
     Muster(TeamType::Enemy, Map().GetStartPos(1), units - units / 2);
     driver->Wait(WarmUpSeconds);
+    Settle(*driver);
 }
 
 BattleField::~BattleField()
@@ -66,6 +94,19 @@ BattleField::~BattleField()
 int BattleField::Alive() const
 {
     return static_cast<int>(Battle().Allies().size() + Battle().Enemies().size());
+}
+
+int BattleField::Walking() const
+{
+    return CountUnits([](const Soldier* soldier) { return soldier->GetEntity().Find<NavAgent>()->IsWalking(); });
+}
+
+int BattleField::Fighting() const
+{
+    return CountUnits([](const Soldier* soldier) {
+        return soldier->TargetType == AttackTargetType::Enemy && soldier->TargetEnemy &&
+               soldier->isTargetInAttackRange();
+    });
 }
 
 } // namespace Pellmark::Bench
