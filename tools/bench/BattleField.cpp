@@ -3,8 +3,8 @@
 #include "battle/controller/BattleController.h"
 #include "battle/map/MapController.h"
 #include "battle/units/Soldier.h"
+#include "bench/Allocations.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/scene/World.h"
 #include "shell/core/GameController.h"
 #include "shell/profile/PlayerPrefParameter.h"
 
@@ -18,21 +18,22 @@ namespace {
 constexpr float Untouchable = 1e30f;
 /// Long enough for the front ranks to meet.
 constexpr double WarmUpSeconds = 4;
-/// The pools have stopped growing once the field has made no new object for this long.
-constexpr int SettledSteps = 30 * 60;
-constexpr int MostSettlingSteps = 300 * 60;
+/// The pools have stopped growing once no step has allocated for this long. A step that allocates every time keeps
+/// the field from settling, and then shows in the figures, since settling gives up after the longest wait.
+constexpr int SettledSteps = 120 * 60;
+constexpr int MostSettlingSteps = 600 * 60;
 constexpr float Spacing = 0.9f;
 
-/// Steps until no object has been made for a while, so that the pools have grown to hold the most projectiles and
-/// effects that the fight has in flight at once. A pool grows only when it is drawn on more than ever before, which a
-/// battle of the real game does in its first crowded moments; the growth is not part of a settled step.
+/// Steps until the pools have grown to hold the most projectiles, effects and listeners that the fight has at once. A
+/// pool grows only when it is drawn on more than ever before, which a battle of the real game does in its first
+/// crowded moments; the growth is not part of a settled step.
 void Settle(Driver& game)
 {
     int quiet = 0;
     for (int step = 0; step < MostSettlingSteps && quiet < SettledSteps; ++step) {
-        const std::uint64_t made = World::Current().EntitiesMade();
+        const std::uint64_t before = AllocationCount();
         game.Step();
-        quiet = World::Current().EntitiesMade() > made ? 0 : quiet + 1;
+        quiet = AllocationCount() > before ? 0 : quiet + 1;
     }
 }
 

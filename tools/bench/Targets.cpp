@@ -20,7 +20,7 @@ void TargetReporter::ReportRuns(const std::vector<Run>& runs)
         if (run.error_occurred || run.run_type != Run::RT_Iteration)
             continue;
         Figure& figure = figures[run.benchmark_name()];
-        figure.milliseconds = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+        figure.milliseconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
         for (const auto& [name, counter] : run.counters)
             figure.counters[name] = counter.value;
     }
