@@ -62,7 +62,7 @@ void Muster(TeamType team, Vec3 centre, int count)
 } // namespace
 
 BattleField::BattleField(int units)
-    : saveFolder(std::filesystem::temp_directory_path() / fmt::format("pellmark-bench-{}", getpid()))
+    : units(units), saveFolder(std::filesystem::temp_directory_path() / fmt::format("pellmark-bench-{}", getpid()))
 {
     std::filesystem::remove_all(saveFolder);
     DriverOptions options;

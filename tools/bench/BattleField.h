@@ -17,12 +17,14 @@ public:
     ~BattleField();
 
     Driver& Game() { return *driver; }
+    int Units() const { return units; }
     int Alive() const;
     /// Of the units alive, how many are on their way somewhere, and how many strike an enemy within reach.
     int Walking() const;
     int Fighting() const;
 
 private:
+    int units;
     std::filesystem::path saveFolder;
     std::optional<Driver> driver;
 };

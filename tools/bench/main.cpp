@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace Pellmark::Bench {
 
 namespace {
@@ -15,11 +17,24 @@ namespace {
 using Vantor::Engine::FrameStats;
 using Vantor::Engine::World;
 
+/// The library calls each benchmark several times while it finds how many iterations to run, and settling a field
+/// takes a while: the last field made is kept for the next call of the same size. Only one game runs at a time.
+std::optional<BattleField> field;
+
+BattleField& FieldOf(int units)
+{
+    if (!field || field->Units() != units) {
+        field.reset();
+        field.emplace(units);
+    }
+    return *field;
+}
+
 /// One undrawn step of the real game with that many units walking and fighting. Steps in which an object was made (a
 /// pool that grows) are timed, but their allocations are not counted: `grew` says how many there were.
 void BattleStep(benchmark::State& state)
 {
-    BattleField field(static_cast<int>(state.range(0)));
+    BattleField& field = FieldOf(static_cast<int>(state.range(0)));
     std::uint64_t allocations = 0;
     int grew = 0;
     for (auto _ : state) {
@@ -61,7 +76,7 @@ BENCHMARK(BareCrowdStep)->Name("BareCrowd")->Arg(1000)->Unit(benchmark::kMillise
 /// A whole frame of a battle at 540x960, read back so that the renderer has really finished it.
 void DrawBattle(benchmark::State& state)
 {
-    BattleField field(static_cast<int>(state.range(0)));
+    BattleField& field = FieldOf(static_cast<int>(state.range(0)));
     App& app = field.Game().GetApp();
     for (auto _ : state) {
         app.Draw();
@@ -84,6 +99,7 @@ int main(int argc, char** argv)
         return 1;
     Pellmark::Bench::TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    Pellmark::Bench::field.reset();
     benchmark::Shutdown();
     return reporter.Judge() ? 0 : 1;
 }
