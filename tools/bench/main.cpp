@@ -57,7 +57,7 @@ BENCHMARK(BattleStep)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisec
 /// Detour's crowd alone, for comparison with the step above.
 void BareCrowdStep(benchmark::State& state)
 {
-    // About as long as the blocks take to pass through each other.
+    // Twenty seconds of walking; the blocks start 4 m apart, so they meet at once.
     constexpr int StepsBeforeReset = 1200;
     BareCrowd crowd(static_cast<int>(state.range(0)));
     int steps = 0;
