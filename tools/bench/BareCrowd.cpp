@@ -16,7 +16,8 @@ constexpr float CellSize = 0.5f;
 constexpr float Radius = 0.45f;
 constexpr float Spacing = 1.1f;
 constexpr int PerRow = 25;
-constexpr float Gap = 30;
+/// Between the blocks at the start: close, so that nearly all the time measured is spent passing.
+constexpr float Gap = 4;
 constexpr float StepSeconds = 1.0f / 60;
 
 /// One square polygon, which is all an open field needs.

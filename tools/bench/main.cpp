@@ -2,10 +2,13 @@
 #include "bench/Allocations.h"
 #include "bench/BareCrowd.h"
 #include "bench/BattleField.h"
+#include "bench/Targets.h"
 #include "engine/render/FrameStats.h"
 #include "engine/scene/World.h"
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 namespace Pellmark::Bench {
 
@@ -14,25 +17,48 @@ namespace {
 using Vantor::Engine::FrameStats;
 using Vantor::Engine::World;
 
-/// One undrawn step of the real game with that many units walking and fighting.
+/// The library calls each benchmark several times while it finds how many iterations to run, and settling a field
+/// takes a while: the last field made is kept for the next call of the same size. Only one game runs at a time.
+std::optional<BattleField> field;
+
+BattleField& FieldOf(int units)
+{
+    if (!field || field->Units() != units) {
+        field.reset();
+        field.emplace(units);
+    }
+    return *field;
+}
+
+/// One undrawn step of the real game with that many units walking and fighting. Steps in which an object was made (a
+/// pool that grows) are timed, but their allocations are not counted: `grew` says how many there were.
 void BattleStep(benchmark::State& state)
 {
-    BattleField field(static_cast<int>(state.range(0)));
+    BattleField& field = FieldOf(static_cast<int>(state.range(0)));
     std::uint64_t allocations = 0;
+    int grew = 0;
     for (auto _ : state) {
         const std::uint64_t before = AllocationCount();
+        const std::uint64_t made = World::Current().EntitiesMade();
         field.Game().Step();
-        allocations += AllocationCount() - before;
+        if (World::Current().EntitiesMade() == made)
+            allocations += AllocationCount() - before;
+        else
+            ++grew;
     }
     state.counters["alive"] = field.Alive();
+    state.counters["walking"] = field.Walking();
+    state.counters["fighting"] = field.Fighting();
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["grew"] = grew;
 }
 BENCHMARK(BattleStep)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 /// Detour's crowd alone, for comparison with the step above.
 void BareCrowdStep(benchmark::State& state)
 {
-    constexpr int StepsBeforeReset = 600;
+    // Twenty seconds of walking; the blocks start 4 m apart, so they meet at once.
+    constexpr int StepsBeforeReset = 1200;
     BareCrowd crowd(static_cast<int>(state.range(0)));
     int steps = 0;
     for (auto _ : state) {
@@ -50,7 +76,7 @@ BENCHMARK(BareCrowdStep)->Name("BareCrowd")->Arg(1000)->Unit(benchmark::kMillise
 /// A whole frame of a battle at 540x960, read back so that the renderer has really finished it.
 void DrawBattle(benchmark::State& state)
 {
-    BattleField field(static_cast<int>(state.range(0)));
+    BattleField& field = FieldOf(static_cast<int>(state.range(0)));
     App& app = field.Game().GetApp();
     for (auto _ : state) {
         app.Draw();
@@ -66,4 +92,14 @@ BENCHMARK(DrawBattle)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 } // namespace Pellmark::Bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Pellmark::Bench::TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    Pellmark::Bench::field.reset();
+    benchmark::Shutdown();
+    return reporter.Judge() ? 0 : 1;
+}

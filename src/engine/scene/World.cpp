@@ -99,6 +99,7 @@ void World::BuildTogether(const std::function<void()>& build)
 Entity& World::Adopt(std::unique_ptr<Entity> entity)
 {
     entity->scene = sceneOfNewRoots;
+    ++entitiesMade;
     return *entities.emplace_back(std::move(entity));
 }
 

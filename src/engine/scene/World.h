@@ -79,6 +79,8 @@ public:
     void BuildTogether(const std::function<void()>& build);
 
     std::size_t EntityCount() const { return entities.size(); }
+    /// How many entities have been made since the world began, those destroyed since included.
+    std::uint64_t EntitiesMade() const { return entitiesMade; }
 
 private:
     friend class Component;
@@ -114,6 +116,7 @@ private:
     std::vector<System*> systems;
 
     std::vector<std::unique_ptr<Entity>> entities;
+    std::uint64_t entitiesMade = 0;
     std::vector<Handle<Entity>> toDestroy;
     ComponentList toCreate;
     ComponentList toStart;

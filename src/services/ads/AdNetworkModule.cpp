@@ -22,7 +22,9 @@ void AdNetworkModule::Init(AdManager& manager, const Platform::AdvertUnitIds& an
                            const Platform::AdvertUnitIds& iphoneIds)
 {
     adManger = &manager;
-    adsUnitIds = IsIPhone() ? iphoneIds : androidIds;
+    const Platform::AdvertUnitIds& ids = IsIPhone() ? iphoneIds : androidIds;
+    for (const AdsType type : Engine::EnumValues<AdsType>())
+        units[type] = {type, ids[type]};
 
     Platform::AdvertService& network = Adverts();
     network.initialised.Add(this, &AdNetworkModule::OnSdkInitialized);

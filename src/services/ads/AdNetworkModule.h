@@ -31,7 +31,7 @@ private:
         Callback<> onSkipped;
     };
 
-    Platform::AdvertUnit Unit(AdsType type) const { return {type, adsUnitIds[type]}; }
+    const Platform::AdvertUnit& Unit(AdsType type) const { return units[type]; }
     void LoadInterstitial();
     void LoadRewardedAd();
 
@@ -46,7 +46,8 @@ private:
     void EndShow(Callback<> outcome);
 
     AdManager* adManger = nullptr;
-    Platform::AdvertUnitIds adsUnitIds;
+    /// Built once: the network is asked about them every few seconds, and a copy would allocate each time.
+    Engine::EnumArray<AdsType, Platform::AdvertUnit> units;
     std::optional<Showing> showing;
     bool IsRewarded = false;
 };
