@@ -1,5 +1,7 @@
 #include "platform/desktop/SqlitePreferences.h"
 #include "shell/profile/PlayerPrefParameter.h"
+#include "shell/profile/PlayerProfile.h"
+#include "support/FullDisk.h"
 #include "support/PlayTest.h"
 
 #include <fmt/format.h>
@@ -8,6 +10,7 @@ namespace Pellmark {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using Vantor::Platform::PreferenceMap;
 using Vantor::Platform::PreferenceValue;
@@ -104,6 +107,50 @@ TEST_F(DamagedSaveTest, EachKeyReplacedByRubbishIsReportedAndCostsNothingElse)
             }
         }
     }
+}
+
+TEST_F(DamagedSaveTest, ATruncatedSaveCarriesOnFromItsLastGoodCopyWithAMessage)
+{
+    const PreferenceMap played = Play();
+    // A copy, since the game's own folder stays open between runs.
+    DriverOptions cut = options;
+    cut.saveFolder = folder / "cut";
+    std::filesystem::copy(folder / "save", cut.saveFolder);
+    std::filesystem::remove(cut.saveFolder / "save.lock");
+    const std::string whole = folder.Read("save/save.db");
+    folder.Write("cut/save.db", whole.substr(0, whole.size() / 2));
+
+    Driver driver(cut);
+    driver.Start();
+    driver.Quit();
+    EXPECT_THAT(driver.Errors(), ElementsAre(HasSubstr("damaged")));
+    for (const std::string_view key : ProgressKeys)
+        EXPECT_EQ(driver.Prefs().find(key)->second, played.find(key)->second) << key;
+}
+
+TEST_F(DamagedSaveTest, AFullDiskIsReportedAndCostsOnlyWhatCouldNotBeWritten)
+{
+    StartAt({.waves = 20, .gold = 40'000});
+    Game().Background(60);
+    const std::uint64_t saved = Profile().Gold();
+    {
+        const Vantor::FullDisk full(0);
+        WinWave();
+        Game().Background(60);
+        Game().Kill();
+    }
+    EXPECT_THAT(Game().Errors(), Contains(HasSubstr("could not be saved")));
+    Start();
+    DismissPopups();
+    EXPECT_EQ(Profile().Gold(), saved);
+
+    WinWave();
+    const std::uint64_t won = Profile().Gold();
+    Game().Background(60);
+    Game().Kill();
+    Start();
+    EXPECT_GT(won, saved);
+    EXPECT_EQ(Profile().Gold(), won);
 }
 
 } // namespace
