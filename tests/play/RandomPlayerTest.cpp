@@ -13,7 +13,8 @@ using namespace Vantor;
 using Platform::AdvertOutcome;
 using Platform::PlatformKind;
 
-// PELLMARK_RANDOM_RUNS=200 plays that many seeds instead of the few that ./check plays, and
+// PELLMARK_RANDOM_RUNS=200 plays that many seeds instead of the few that ./check plays (seeds are listed when the
+// tests are, so run the test program itself for that), and
 // PELLMARK_RANDOM_SEED=N replays the one that a failure names. PELLMARK_RANDOM_MOVES sets the length of a run.
 constexpr int DefaultRuns = 6;
 constexpr int DefaultMoves = 100;
