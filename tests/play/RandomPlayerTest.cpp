@@ -189,7 +189,26 @@ protected:
             if (++looks > LongestWayHome / 2.5)
                 throw DriveError("the battle and its result never ended");
         }
-        DismissPopups();
+        DismissPopupsOrFollowTheTutorial();
+    }
+
+    /// The tutorial holds the home screen until its step is taken, so home is reached once it shows its step there.
+    void DismissPopupsOrFollowTheTutorial()
+    {
+        if (IsTutorialAtHome())
+            return;
+        try {
+            DismissPopups();
+        } catch (const DriveError&) {
+            if (!IsTutorialAtHome())
+                throw;
+        }
+    }
+
+    bool IsTutorialAtHome()
+    {
+        return Game().IsShown("TutorialController") && Game().IsShown("MainBottomUIPanel") &&
+               !Game().Texts("TutorialController.tutorialTxt").empty();
     }
 
     std::string Replay() const
@@ -214,7 +233,7 @@ TEST_P(RandomPlayerTest, NeverCrashesOrLogsAnErrorAndCanAlwaysGoHome)
         GoHome();
         Choose("restart at home");
         Restart();
-        DismissPopups();
+        DismissPopupsOrFollowTheTutorial();
     } catch (const std::exception& failure) {
         FAIL() << failure.what() << "\n" << Replay();
     }
