@@ -1,5 +1,6 @@
 #include "engine/core/Enums.h"
 #include "engine/core/Random.h"
+#include "shell/data/RemoteKeys.h"
 #include "support/PlayTest.h"
 
 #include <fmt/format.h>
@@ -96,6 +97,8 @@ protected:
             if (value.Dump() != variant.values.front().Dump())
                 Choose(fmt::format("{}={}", variant.key, value.Dump()));
         }
+        if (extremeNumber)
+            SetEveryNumber(*extremeNumber);
         const int waves = OneOf({0, 3, 12, 30, 60});
         const int gold = OneOf({0, 500, 50'000, 5'000'000});
         const bool skipsTutorial = waves > 0 || random.Range(0, 2) == 0;
@@ -217,27 +220,54 @@ protected:
                            fmt::join(trail, ", "));
     }
 
+    /// Plays a run, checking the log after every move, and goes home at the end and after a restart.
+    void PlayWholeRun()
+    {
+        try {
+            SetUpRun();
+            for (int move = 0; move < FromEnvironment("PELLMARK_RANDOM_MOVES", DefaultMoves); ++move) {
+                Move();
+                const std::vector<std::string> errors = Game().Errors();
+                ASSERT_THAT(errors, testing::IsEmpty()) << Replay();
+            }
+            GoHome();
+            Choose("restart at home");
+            Restart();
+            DismissPopupsOrFollowTheTutorial();
+        } catch (const std::exception& failure) {
+            FAIL() << failure.what() << "\n" << Replay();
+        }
+        EXPECT_THAT(Game().Errors(), testing::IsEmpty()) << Replay();
+    }
+
+    /// Every numeric remote value at once, but the two table indices, whose message is the answer to a bad one.
+    void SetEveryNumber(std::int64_t number)
+    {
+        Choose(fmt::format("every remote number {}", number));
+        for (const RemoteKeyGroup& group : RemoteKeyGroups()) {
+            for (const RemoteKey& key : group.keys) {
+                if (std::holds_alternative<std::int64_t>(key.initial) && key.name != "level_data" &&
+                    key.name != "soldier_data")
+                    SetRemote(std::string(key.name), Engine::Json(number));
+            }
+        }
+    }
+
     Engine::Random random;
     std::vector<std::string> trail;
+    std::optional<std::int64_t> extremeNumber;
 };
 
 TEST_P(RandomPlayerTest, NeverCrashesOrLogsAnErrorAndCanAlwaysGoHome)
 {
-    try {
-        SetUpRun();
-        for (int move = 0; move < FromEnvironment("PELLMARK_RANDOM_MOVES", DefaultMoves); ++move) {
-            Move();
-            const std::vector<std::string> errors = Game().Errors();
-            ASSERT_THAT(errors, testing::IsEmpty()) << Replay();
-        }
-        GoHome();
-        Choose("restart at home");
-        Restart();
-        DismissPopupsOrFollowTheTutorial();
-    } catch (const std::exception& failure) {
-        FAIL() << failure.what() << "\n" << Replay();
-    }
-    EXPECT_THAT(Game().Errors(), testing::IsEmpty()) << Replay();
+    PlayWholeRun();
+}
+
+TEST_P(RandomPlayerTest, AnyRemoteNumberDoesNoHarmEither)
+{
+    extremeNumber = OneOf({std::int64_t{0}, std::int64_t{-1}, std::numeric_limits<std::int64_t>::max(),
+                           std::numeric_limits<std::int64_t>::min()});
+    PlayWholeRun();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayerTest, testing::ValuesIn(Seeds()));
