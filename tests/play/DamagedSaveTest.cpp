@@ -74,7 +74,12 @@ protected:
     }
 };
 
-TEST_F(DamagedSaveTest, EachKeyReplacedByRubbishIsReportedAndCostsNothingElse)
+/// The keys are shared out between a few tests, which run side by side.
+constexpr int KeyShares = 4;
+
+class RubbishTest : public DamagedSaveTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RubbishTest, EachKeyReplacedByRubbishIsReportedAndCostsNothingElse)
 {
     const PreferenceMap played = Play();
     ASSERT_GT(played.size(), 50U);
@@ -83,6 +88,8 @@ TEST_F(DamagedSaveTest, EachKeyReplacedByRubbishIsReportedAndCostsNothingElse)
 
     int run = 0;
     for (const auto& [damagedKey, value] : played) {
+        if (std::distance(played.begin(), played.find(damagedKey)) % KeyShares != GetParam())
+            continue;
         for (const PreferenceValue& rubbish : {RubbishNumber, RubbishText}) {
             PreferenceMap damaged = played;
             damaged[damagedKey] = rubbish;
@@ -108,6 +115,8 @@ TEST_F(DamagedSaveTest, EachKeyReplacedByRubbishIsReportedAndCostsNothingElse)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, RubbishTest, testing::Range(0, KeyShares));
 
 TEST_F(DamagedSaveTest, ATruncatedSaveCarriesOnFromItsLastGoodCopyWithAMessage)
 {
