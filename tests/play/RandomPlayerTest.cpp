@@ -14,9 +14,9 @@ using namespace Vantor;
 using Platform::AdvertOutcome;
 using Platform::PlatformKind;
 
-// PELLMARK_RANDOM_RUNS=200 plays that many seeds instead of the few that ./check plays (seeds are listed when the
-// tests are, so run the test program itself for that), and
-// PELLMARK_RANDOM_SEED=N replays the one that a failure names. PELLMARK_RANDOM_MOVES sets the length of a run.
+// ./check plays a few seeds. For more, run the test program itself, since the seeds are fixed when the tests are
+// listed: PELLMARK_RANDOM_RUNS=200 plays seeds 1 to 200, PELLMARK_RANDOM_SEED=N replays the one that a failure names,
+// and PELLMARK_RANDOM_MOVES sets the length of a run.
 constexpr int DefaultRuns = 6;
 constexpr int DefaultMoves = 100;
 constexpr double LongestWayHome = 240;
