@@ -1,4 +1,7 @@
+#include "engine/core/Random.h"
+#include "platform/desktop/SqlitePreferences.h"
 #include "support/TemporaryFolder.h"
+#include "support/WorldTest.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -8,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 namespace Pellmark {
@@ -81,6 +85,62 @@ TEST(ProgramTest, RefusesASecondCopyInOneLineAndQuitsCleanlyOnASignal)
 
         first.Send(signal);
         EXPECT_EQ(first.ExitCode(), 0) << folder.Read("first");
+    }
+}
+
+/// PELLMARK_KILL_ROUNDS=200 kills the program that many times instead.
+int KillRounds()
+{
+    const char* rounds = std::getenv("PELLMARK_KILL_ROUNDS");
+    return rounds && *rounds ? std::atoi(rounds) : 8;
+}
+
+/// What the save in that folder holds, found whole: a damaged file would log an error.
+Vantor::Platform::PreferenceMap ReadSave(const fs::path& saveFolder)
+{
+    const Vantor::Engine::LogCapture log;
+    return Vantor::Platform::SqlitePreferences(saveFolder).Flushed();
+}
+
+TEST(ProgramTest, AKillWhileSavingLeavesTheLastOrThePreviousSaveWhole)
+{
+    const Vantor::TemporaryFolder folder;
+    const fs::path save = folder / "save";
+    {
+        // Keys of its own make the save span many pages; the game keeps them, and writes them again at each save.
+        Vantor::Platform::SqlitePreferences store(save);
+        for (int i = 0; i < 64; ++i)
+            store.SetString(fmt::format("page_filler_{}", i), std::string(600, static_cast<char>('a' + i % 26)));
+        store.SetString("Gold", "777");
+        ASSERT_TRUE(store.Flush());
+    }
+
+    // The program saves as it starts and as it quits; it is killed at random times through both.
+    Vantor::Engine::Random random(static_cast<std::uint64_t>(KillRounds()));
+    Vantor::Platform::PreferenceMap previous = ReadSave(save);
+    for (int round = 0; round < KillRounds(); ++round) {
+        {
+            Program program(save, folder / "errors");
+            std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(0, 1500)));
+            program.Send(SIGTERM);
+            std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 30'000)));
+            program.Send(SIGKILL);
+            program.ExitCode();
+        }
+        Vantor::Platform::PreferenceMap found = ReadSave(save);
+        // Game values may move on between two saves of an idle game, but none goes missing, and the planted ones stay.
+        for (const auto& [key, value] : previous) {
+            ASSERT_TRUE(found.contains(key)) << key << " in round " << round;
+            if (key.starts_with("page_filler_") || key == "Gold") {
+                EXPECT_EQ(found.at(key), value) << key << " in round " << round;
+            }
+        }
+        const auto lastVisit = [](const Vantor::Platform::PreferenceMap& saved) {
+            const auto visit = saved.find("last_time_online");
+            return visit == saved.end() ? 0 : std::get<int>(visit->second);
+        };
+        EXPECT_GE(lastVisit(found), lastVisit(previous)) << round;
+        previous = std::move(found);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "shell/data/RemoteValues.h"
+#include "shell/profile/PlayerProfile.h"
 #include "support/GameTest.h"
 
 namespace Pellmark {
@@ -60,6 +61,34 @@ TEST_F(StartupTest, ATableIndexOutOfRangeIsLoggedAndTheGameStillStarts)
     SetRemote("level_data", 0);
     Start();
     EXPECT_THAT(Game().Errors(), ElementsAre("Fail to get leveldatabase: data index is out of range"));
+}
+
+TEST_F(StartupTest, AHostileRemoteFileCostsNothingButTheValuesItSpoils)
+{
+    const std::string deep = std::string(30'000, '[') + std::string(30'000, ']');
+    const std::pair<std::string, std::string> files[] = {
+        {"wrong types",
+         R"({"shop_type": "two", "is_china": 1, "xgold_percent": {"a": []}, "lucky_arrow_speed": [750]})"},
+        {"huge numbers",
+         R"({"shop_type": 1e308, "pvp_type": 99999999999999999999999, "lucky_arrow_speed": -9223372036854775808})"},
+        {"deep nesting", R"({"level_data": )" + deep + "}"},
+        {"a deep list", deep},
+        {"not JSON", std::string("\x89PNG\r\n\x1a\n\0\xff{\"", 13)},
+        {"too large", R"({"x": ")" + std::string(100'000, 'x') + R"("})"},
+    };
+    SetPref("Gold", "4321");
+    for (const auto& [what, text] : files) {
+        folder.Write("remote.json", text);
+        Start();
+        EXPECT_EQ(Profile().Gold(), 4321u) << what;
+        EXPECT_THAT(Remote().shopType, testing::AnyOf(1, 2)) << what;
+        const std::vector<std::string> messages = Game().Warnings();
+        std::vector<std::string> errors = Game().Errors();
+        errors.insert(errors.end(), messages.begin(), messages.end());
+        EXPECT_THAT(errors, Contains(testing::AnyOf(testing::HasSubstr("REMOTE"), testing::HasSubstr("remote values"))))
+            << what;
+        Game().Quit();
+    }
 }
 
 } // namespace

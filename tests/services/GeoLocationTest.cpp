@@ -56,5 +56,24 @@ TEST_F(GeoLocationTest, ReadsTheCountryAndKeepsItThroughFailuresWithoutLoggingTh
     }
 }
 
+TEST_F(GeoLocationTest, AHostileReplyIsAFailureThatKeepsTheCountryFound)
+{
+    ASSERT_TRUE(LookUp("200 OK", R"({"status":"success","country":"France","countryCode":"FR"})"));
+    const std::string deep = std::string(30'000, '[') + std::string(30'000, ']');
+    const std::pair<const char*, std::string> replies[] = {
+        {"wrong types", R"({"status":"success","country":5,"countryCode":["FR"]})"},
+        {"a status of another type", R"({"status":["success"],"country":"Peru"})"},
+        {"deep nesting", R"({"status":"success","country":)" + deep + "}"},
+        {"a deep list", deep},
+        {"not JSON", std::string("\x89PNG\r\n\x1a\n\0\xff{\"", 13)},
+        {"too large", R"({"status":"success","country":")" + std::string(200'000, 'x') + R"("})"},
+    };
+    for (const auto& [what, body] : replies) {
+        EXPECT_FALSE(LookUp("200 OK", body)) << what;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Could not get geo data: "))) << what;
+        EXPECT_EQ(GeoLocationService::LastGeoData()->CountryCode, "FR") << what;
+    }
+}
+
 } // namespace
 } // namespace Orvane::GeoLocation

@@ -7,6 +7,9 @@
 #include "shell/core/GameManager.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PlayerProfile.h"
+#include "shell/profile/Saved.h"
+
+#include <algorithm>
 
 namespace Pellmark {
 
@@ -26,12 +29,19 @@ SoldierType Draw(const WeightedRandomizer<SoldierType>& randomizer)
     return Random::Rules().Pick(randomizer.ElementList()).Value;
 }
 
+/// A wave or a duration from the remote values, in the range that the save keeps, so that adding a wave count to it
+/// cannot overflow either.
+int SavableCount(int remote)
+{
+    return std::clamp(remote, 0, Saved::MaxCount);
+}
+
 } // namespace
 
 FreeUpgradeTroopController::FreeUpgradeTroopController(GameController& gameController, GameManager& gameManager)
     : BaseModuleController(gameController, gameManager), profile(*gameManager.playerProfile->freeUpgradeTroopProfile),
-      isView(Remote().isFreeUpgradeView), showStartWave(Remote().freeUpgradeStartWave),
-      showWaveInterval(Remote().freeUpgradeInterval), duration(Remote().freeUpgradeDuration)
+      isView(Remote().isFreeUpgradeView), showStartWave(SavableCount(Remote().freeUpgradeStartWave)),
+      showWaveInterval(SavableCount(Remote().freeUpgradeInterval)), duration(SavableCount(Remote().freeUpgradeDuration))
 {
     if (Profile().WaveCount < showStartWave)
         profile.NextventShowWave = showStartWave;

@@ -3,7 +3,6 @@
 #include "engine/assets/Json.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
-#include "platform/Preferences.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PlayerPrefParameter.h"
 #include "shell/profile/Saved.h"
@@ -22,7 +21,7 @@ constexpr float VolumeOnReturn = 0.3f;
 
 bool IsSwitchedOn(Key key)
 {
-    return Platform::Preferences().GetInt(key, 1) == 1;
+    return Saved::Flag(key, true);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "platform/desktop/SqlitePreferences.h"
 
 #include "engine/core/Random.h"
+#include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,27 +40,6 @@ int WholeGeneration(const fs::path& folder)
     }
     return generation;
 }
-
-/// While it lives, no file can be written past that many bytes.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t room) : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        const rlimit limit{room, previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int);
-};
 
 class SqlitePreferencesTest : public testing::Test {
 protected:
