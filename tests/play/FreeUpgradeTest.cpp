@@ -1,8 +1,12 @@
 #include "engine/assets/Localization.h"
+#include "engine/ui/layout/Layouts.h"
 #include "play/ArmyOffersLook.h"
 #include "progression/upgrade/FreeUpgradeTroopController.h"
 #include "progression/upgrade/FreeUpgradeTroopProfile.h"
+#include "progression/upgrade/UpgradeTroopUIHome.h"
+#include "shell/home/MainRightUIPanel.h"
 #include "shell/profile/PlayerProfile.h"
+#include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {
 
@@ -75,6 +79,35 @@ TEST_F(FreeUpgrade1, ExplainsOnceThenUpgradesForAVideo)
     EXPECT_EQ(SavedInt("s_u_a_r_t"), 0);
     EXPECT_EQ(SavedInt("u_a_r_t"), 29);
     EXPECT_FALSE(Game().CanTap(HomeButton));
+}
+
+TEST_F(FreeUpgrade1, TheDirectHomeButtonOnlyReportsItsVideo)
+{
+    StartAt({.waves = 24, .army = {{SoldierType::Swordman, 12, 3}}});
+    World::Use<Layouts>().Define("test/UpgradeTroopUIHome", R"(
+        <button view="UpgradeTroopUIHome" action="OnClick" size="135,170" anchor="centre" pos="0,100">
+          <text name="countDownTxt" fontSize="26" size="124,34"/>
+        </button>)");
+    SpawnFrom<UpgradeTroopUIHome>("test/UpgradeTroopUIHome", *Ui().MainRightPanel);
+    const int levels = TotalLevel();
+
+    // While an offer runs, the button has nothing to start.
+    Game().Events();
+    Game().Tap("UpgradeTroopUIHome.OnClick");
+    EXPECT_THAT(Game().Events(), testing::IsEmpty());
+
+    // Once it is due again, a tap starts one and asks for its video, which pays nothing here.
+    Game().Wait(301);
+    FreeUpgrade().profile.NextventShowWave = Profile().WaveCount;
+    Game().SetAdvertOutcome(AdvertOutcome::Watch);
+    Game().Tap("UpgradeTroopUIHome.OnClick");
+    Game().Wait(VideoSeconds);
+    EXPECT_EQ(TotalLevel(), levels);
+    EXPECT_TRUE(FreeUpgrade().IsEventShowing());
+    const std::vector<Platform::ReportedEvent> events = Game().Events();
+    EXPECT_THAT(events, Contains(testing::Field(&Platform::ReportedEvent::name, "reward_free_upgrade_troop")));
+    const Platform::ReportedEvent completed{.name = "ads_completed", .parameters = {{"ad_position", 1}}};
+    EXPECT_THAT(events, Contains(completed));
 }
 
 TEST_F(FreeUpgrade1, EndsWithItsTimeAndComesBackAfterItsWaves)
