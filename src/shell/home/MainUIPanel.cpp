@@ -48,9 +48,13 @@ Amount Between(Amount from, Amount to, float share)
     return to >= from ? from + part(to - from) : from - part(from - to);
 }
 
-bool CanCountersOpenShop()
+/// The gold and gem counters open the shop at their tab, once the first waves are behind and no battle runs.
+void OpenShopFromCounter(ShopPositionType position)
 {
-    return HomeScreen::IsPastFirstWaves() && Controller().State == GameState::PreBattle;
+    if (!HomeScreen::IsPastFirstWaves() || Controller().State != GameState::PreBattle)
+        return;
+    Ui().ShopPanel->Show(position);
+    TrackingManager::TrackEvent(TrackingEvent::SHOP_CLICK);
 }
 
 } // namespace
@@ -210,19 +214,13 @@ void MainUIPanel::OnFightClicked()
 void MainUIPanel::GotoShopCoin()
 {
     PlayClick();
-    if (!CanCountersOpenShop())
-        return;
-    Ui().ShopPanel->Show(ShopPositionType::Coin);
-    TrackingManager::TrackEvent(TrackingEvent::SHOP_CLICK);
+    OpenShopFromCounter(ShopPositionType::Coin);
 }
 
 void MainUIPanel::GotoShopGem()
 {
     PlayClick();
-    if (!CanCountersOpenShop())
-        return;
-    Ui().ShopPanel->Show(ShopPositionType::Gem);
-    TrackingManager::TrackEvent(TrackingEvent::SHOP_CLICK);
+    OpenShopFromCounter(ShopPositionType::Gem);
 }
 
 void MainUIPanel::Retry()
