@@ -84,7 +84,7 @@ private:
         return Coordinates(glm::min(glm::max(Vec2(0), (point - area.min) * cellsPerUnit), Vec2(size - 1u)));
     }
 
-    std::size_t WideCell() const { return size.x * size.y; }
+    std::size_t WideCell() const { return std::size_t{size.x} * size.y; }
 
     std::size_t CellOf(const Item& item) const
     {

@@ -34,8 +34,13 @@ struct Bitmap {
     /// Throws std::runtime_error when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
-    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
-    Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+    Pixel& At(int x, int y) { return pixels[IndexOf(x, y)]; }
+    Pixel At(int x, int y) const { return pixels[IndexOf(x, y)]; }
+
+    std::size_t IndexOf(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x);
+    }
 
     PixelSize size{0, 0};
     std::vector<Pixel> pixels;

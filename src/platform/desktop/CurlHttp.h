@@ -10,7 +10,7 @@ namespace Vantor::Platform {
 /// Requests through libcurl, each on a thread of its own. No request may outlive this object.
 class CurlHttp final : public HttpService {
 public:
-    static constexpr std::size_t LargestReply = 64 * 1024;
+    static constexpr std::size_t LargestReply = std::size_t{64} * 1024;
 
     explicit CurlHttp(std::chrono::milliseconds timeout = std::chrono::seconds(5));
     ~CurlHttp() override;

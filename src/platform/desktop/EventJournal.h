@@ -12,7 +12,7 @@ namespace Vantor::Platform {
 /// A file of JSON lines. When it is full it becomes "NAME.old", in the place of the one before.
 class EventJournal {
 public:
-    explicit EventJournal(std::filesystem::path file, std::uintmax_t largestSize = 1024 * 1024)
+    explicit EventJournal(std::filesystem::path file, std::uintmax_t largestSize = std::uintmax_t{1024} * 1024)
         : file(std::move(file)), largestSize(largestSize)
     {
     }

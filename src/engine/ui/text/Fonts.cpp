@@ -143,12 +143,12 @@ GlyphCoverage Fonts::Rasterise(char32_t character, int size, int stroke)
         if (glyph.pixels.empty()) {
             glyph.width = layer->w;
             glyph.height = layer->h;
-            glyph.pixels.resize(static_cast<std::size_t>(layer->w * layer->h));
+            glyph.pixels.resize(static_cast<std::size_t>(layer->w) * static_cast<std::size_t>(layer->h));
         }
         const int inset = stroke - outline;
         for (int y = 0; y < std::min(layer->h, glyph.height - inset); ++y) {
-            const auto* source = static_cast<const std::uint8_t*>(layer->pixels) + y * layer->pitch;
-            std::uint8_t* target = glyph.pixels.data() + (y + inset) * glyph.width + inset;
+            const auto* source = static_cast<const std::uint8_t*>(layer->pixels) + std::ptrdiff_t{y} * layer->pitch;
+            std::uint8_t* target = glyph.pixels.data() + std::ptrdiff_t{y + inset} * glyph.width + inset;
             for (int x = 0; x < std::min(layer->w, glyph.width - inset); ++x)
                 target[x] = std::max(target[x], source[x]);
         }
