@@ -65,9 +65,11 @@ std::array<float, 3> StartOf(int index, int agents)
 {
     const bool isNorth = index >= agents / 2;
     const int inBlock = isNorth ? index - agents / 2 : index;
+    const int row = inBlock / PerRow;
+    const int column = inBlock % PerRow;
     const float side = isNorth ? 1.0f : -1.0f;
-    return {(static_cast<float>(inBlock % PerRow) - PerRow / 2.0f) * Spacing, 0,
-            side * (Gap / 2 + static_cast<float>(inBlock / PerRow) * Spacing)};
+    return {(static_cast<float>(column) - PerRow / 2.0f) * Spacing, 0,
+            side * (Gap / 2 + static_cast<float>(row) * Spacing)};
 }
 
 } // namespace

@@ -147,9 +147,11 @@ float GameConfiguration::GetPriceBuyArmyEnd() const
 
 float GameConfiguration::GetCastleHp(int castleLevel)
 {
+    // 5, 10, 20, then ten times each.
+    const int decade = castleLevel / 3;
     const int remainder = castleLevel % 3;
     const float leading = remainder == 0 ? 5.0f : remainder == 1 ? 10.0f : 20.0f;
-    const float hp = leading * std::pow(10.0f, static_cast<float>(castleLevel / 3));
+    const float hp = leading * std::pow(10.0f, static_cast<float>(decade));
     return std::min(hp, std::numeric_limits<float>::max());
 }
 
