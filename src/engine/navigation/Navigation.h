@@ -25,7 +25,7 @@ private:
     friend class NavAgent;
 
     struct Member {
-        NavAgent* agent;
+        NavAgent* agent = nullptr;
         Body body;
     };
 
