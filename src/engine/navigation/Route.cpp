@@ -82,7 +82,7 @@ Vec2 Route::NextCorner()
     if (!area || corridor->getPathCount() == 1)
         return end;
     constexpr int MaxCorners = 3;
-    std::array<float, 3 * MaxCorners> corners{};
+    std::array<float, std::size_t{3} * MaxCorners> corners{};
     std::array<unsigned char, MaxCorners> flags{};
     std::array<dtPolyRef, MaxCorners> polygons{};
     const int count = corridor->findCorners(corners.data(), flags.data(), polygons.data(), MaxCorners,

@@ -8,13 +8,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Vantor::Engine {
 
 Pixel Pixel::From(Color color)
 {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -57,7 +60,7 @@ Bitmap ToBitmap(SDL_Surface& surface)
 
     Bitmap bitmap({rgba->w, rgba->h});
     for (int y = 0; y < rgba->h; ++y) {
-        const char* row = static_cast<const char*>(rgba->pixels) + y * rgba->pitch;
+        const char* row = static_cast<const char*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
         std::memcpy(static_cast<void*>(&bitmap.At(0, y)), row, static_cast<std::size_t>(rgba->w) * sizeof(Pixel));
     }
     return bitmap;

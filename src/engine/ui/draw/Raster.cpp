@@ -87,8 +87,9 @@ GlyphPicture RasteriseGlyph(const GlyphKey& key)
     const GlyphCoverage glyph = World::Use<Fonts>().Rasterise(key.character, key.size, key.stroke);
     const auto forEachInked = [&](auto visit) {
         for (int y = 0; y < glyph.height; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width);
             for (int x = 0; x < glyph.width; ++x) {
-                if (const int coverage = glyph.pixels[static_cast<std::size_t>(y * glyph.width + x)]) {
+                if (const int coverage = glyph.pixels[row + static_cast<std::size_t>(x)]) {
                     visit(PixelSize(FloorDivided(glyph.left + x + key.phase, GlyphOversampling),
                                     FloorDivided(glyph.top + y, GlyphOversampling)),
                           coverage);
