@@ -82,7 +82,7 @@ public:
     // Touching. Points are in pixels from the top left, and the game is stepped so that it has answered.
 
     /// Scrolls the button into view and touches its centre. Fails if it is absent, disabled or covered.
-    void Tap(std::string_view button, int index = 0);
+    void Tap(std::string_view name, int index = 0);
     void Touch(Vantor::Engine::Vec2 point);
     /// Takes a third of a second, and lets go on the move.
     void Drag(Vantor::Engine::Vec2 from, Vantor::Engine::Vec2 to);
@@ -95,7 +95,7 @@ public:
     BattleReport Battle() const;
     /// From the start of the panel's show to the start of its hide.
     bool IsShown(std::string_view panel);
-    bool CanTap(std::string_view button, int index = 0);
+    bool CanTap(std::string_view name, int index = 0);
     /// The visible texts of that name, in layout order.
     std::vector<std::string> Texts(std::string_view name);
     /// Fails when there is none.

@@ -28,7 +28,7 @@ struct EffectTemplate {
 /// A pooled burst of particles that plays when it is taken and goes back by itself.
 class Effect : public Component {
 public:
-    Effect(Entity& entity, EffectType effectType, EffectTemplate build);
+    Effect(Entity& entity, EffectType effectType, EffectTemplate effectTemplate);
 
     static Effect& Play(EffectType type, Vec3 position);
     /// Sparks from something that stands there, flying towards whoever struck it.

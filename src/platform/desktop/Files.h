@@ -11,7 +11,7 @@ namespace Vantor::Platform::Files {
 /// An open file or folder, closed when this goes.
 class Descriptor {
 public:
-    Descriptor(std::filesystem::path path, int flags);
+    Descriptor(std::filesystem::path file, int flags);
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor();
