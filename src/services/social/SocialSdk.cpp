@@ -10,7 +10,7 @@ namespace Vantor::Tracking::SocialSdk {
 using namespace Engine;
 using Platform::Social;
 
-void Start(Callback<> onReady)
+void Start(const Callback<>& onReady)
 {
     const auto activate = [onReady] {
         if (!Social().IsInitialised()) {

@@ -7,7 +7,7 @@ namespace Vantor::Tracking::SocialSdk {
 
 /// Starts the kit if need be, and once it is ready reports the app as activated and calls `onReady`.
 /// While the kit hides the game, the game's time stands still.
-void Start(Engine::Callback<> onReady = {});
+void Start(const Engine::Callback<>& onReady = {});
 
 /// Runs the step at once when the kit is ready; otherwise after that many real seconds, ready or not.
 void TryToLogEvent(Engine::Callback<> step, float secondsToWait);

@@ -56,7 +56,7 @@ void SocialSdkManager::LogAchievedLevel()
     Social().LogAppEvent(SocialService::LevelAchievedEvent, std::nullopt, {});
 }
 
-void SocialSdkManager::LogWhenReady(TrackedEvent event, std::optional<float> valueToSum)
+void SocialSdkManager::LogWhenReady(const TrackedEvent& event, std::optional<float> valueToSum)
 {
     const auto step = [event, valueToSum] { Social().LogAppEvent(event.name, valueToSum, event.parameters); };
     SocialSdk::TryToLogEvent({this, step}, SecondsToWaitForSdk);

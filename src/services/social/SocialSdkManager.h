@@ -26,7 +26,7 @@ public:
 private:
     void OnCreate() override;
     void RaiseInitCallback();
-    void LogWhenReady(TrackedEvent event, std::optional<float> valueToSum);
+    void LogWhenReady(const TrackedEvent& event, std::optional<float> valueToSum);
 
     std::vector<Engine::Callback<>> listInitCallback;
 };
