@@ -26,7 +26,7 @@ struct SecretShopData {
     /// The weight of the kind at each position of the unlock order.
     std::vector<int> SoliderRate;
     /// The troops in an offer of each kind.
-    EnumArray<SoldierType, int> soliderLevelDict;
+    EnumArray<SoldierType, int> soliderLevelDict{};
 
     static SecretShopData FromJson(const Json& json);
 

@@ -74,7 +74,7 @@ Spread Spread::FromJson(const Json& json)
 
 ParticleLayer ParticleLayer::FromJson(const Json& json)
 {
-    json.Expect(json.Has("burst") || json.Has("rate"), "a \"burst\" or a \"rate\"");
+    json.Expect(json.Has("burst") || json.Has("rate"), R"(a "burst" or a "rate")");
     return {
         .stamp = ReadStamp(json["stamp"]),
         .facing = json.GetOr("facing", ParticleFacing::Camera),

@@ -74,6 +74,7 @@ LevelData LevelDatabase::GenerateLevel(int level) const
     const LevelData& pattern = levels.at(static_cast<std::size_t>(templateIndex));
     std::vector<KindLevel> minLevels = pattern.GetSoldierTypeMinLevel();
     std::vector<SoldierType> kinds;
+    kinds.reserve(minLevels.size());
     for (const KindLevel& entry : minLevels)
         kinds.push_back(entry.kind);
 
