@@ -16,7 +16,7 @@ namespace Pellmark {
 /// touches. The kinds decide how it flies and what the ground does to it.
 class Projectile : public TickableBehaviour {
 public:
-    Projectile(Entity& entity, ProjectileType projectileType, ProjectileTemplate build);
+    Projectile(Entity& entity, ProjectileType projectileType, ProjectileTemplate projectileTemplate);
 
     static Projectile& Take(ProjectileType type, Vec3 startPos);
 
