@@ -64,9 +64,8 @@ bool AdManager::ShowRewardedVideo(const Callback<>& onReward, const Callback<>& 
     }
     if (!adsModule)
         Log::Info("The ads module is missing");
-    else if (adsModule->ShowRewardAds(onReward, onSkip))
-        return true;
-    else if (config.isShowInterWhenNoReward && adsModule->ShowInterAds(onReward))
+    else if (adsModule->ShowRewardAds(onReward, onSkip) ||
+             (config.isShowInterWhenNoReward && adsModule->ShowInterAds(onReward)))
         return true;
     onSkip();
     return false;
