@@ -44,6 +44,14 @@ void FrameFigure(Studio& studio, const ModelRenderer& figure, Vec3 towardsEye, f
     studio.Frame(Axis::Up * (bounds.max.y / 2), towardsEye, width * room);
 }
 
+/// Where the enemy's figure of each kind stands, in rows of five; the player's stands at the opposite point.
+Vec3 ArmySpot(std::size_t kind)
+{
+    const std::size_t row = kind / 5;
+    const std::size_t column = kind % 5;
+    return {3 - 1.5f * static_cast<float>(column), 0, 1.2f + 1.6f * static_cast<float>(row)};
+}
+
 void SetUpBattlefield(Studio& studio)
 {
     studio.PlaceModel("castles/ally", {0, 0, -CastleFront});
@@ -53,7 +61,7 @@ void SetUpBattlefield(Studio& studio)
     const std::vector<Figure> figures = AllFigures();
     for (std::size_t kind = 0; kind < figures.size() / 3; ++kind) {
         const Figure& figure = figures[kind * 3 + 1];
-        const Vec3 spot{3 - 1.5f * static_cast<float>(kind % 5), 0, 1.2f + 1.6f * static_cast<float>(kind / 5)};
+        const Vec3 spot = ArmySpot(kind);
         PlaceFigure(studio, figure, -spot).SetShadow({0.33f});
         PlaceFigure(studio, {figure.name, EnemyColor()}, spot, 180).SetShadow({0.33f});
     }
@@ -66,8 +74,7 @@ void SetUpSuperBossFight(Studio& studio, const Json& scene)
     studio.PlaceModel("castles/enemy", {0, 0, CastleFront}, 180);
     const std::vector<Figure> figures = AllFigures();
     for (std::size_t kind = 0; kind < figures.size() / 3; ++kind) {
-        const Vec3 spot{3 - 1.5f * static_cast<float>(kind % 5), 0, 1.2f + 1.6f * static_cast<float>(kind / 5)};
-        PlaceFigure(studio, figures[kind * 3 + 1], -spot).SetShadow({0.33f});
+        PlaceFigure(studio, figures[kind * 3 + 1], -ArmySpot(kind)).SetShadow({0.33f});
     }
     ModelRenderer& boss =
         PlaceFigure(studio, figures.back(), scene["enemySpawnPoints"].Get<std::vector<Vec3>>().front(), 180);
