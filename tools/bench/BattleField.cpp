@@ -52,8 +52,10 @@ void Muster(TeamType team, Vec3 centre, int count)
     const int perRow = 20;
     for (int i = 0; i < count; ++i) {
         const SoldierType type = SoldierKinds[static_cast<std::size_t>(i) % SoldierKinds.size()];
-        const Vec3 offset{(static_cast<float>(i % perRow) - perRow / 2.0f) * Spacing, 0,
-                          static_cast<float>(i / perRow) * Spacing * (team == TeamType::Player ? 1.0f : -1.0f)};
+        const int row = i / perRow;
+        const int column = i % perRow;
+        const Vec3 offset{(static_cast<float>(column) - perRow / 2.0f) * Spacing, 0,
+                          static_cast<float>(row) * Spacing * (team == TeamType::Player ? 1.0f : -1.0f)};
         Soldier& soldier = Battle().Spawn(team, type, 4, centre + offset);
         soldier.Info.unitHp = Untouchable;
     }

@@ -86,7 +86,7 @@ private:
     {
         const tinygltf::Accessor& accessor = At(file.accessors, index, "accessor");
         Expect(accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT, "floating-point values");
-        const auto vectors = ReadElements<glm::vec<Width, float>>(accessor);
+        auto vectors = ReadElements<glm::vec<Width, float>>(accessor);
         const auto isFinite = [](auto vector) { return std::isfinite(glm::dot(vector, vector)); };
         Expect(std::ranges::all_of(vectors, isFinite), "finite numbers");
         return vectors;

@@ -2,7 +2,7 @@
 
 namespace Vantor::Engine {
 
-static_assert(QuadList::AtlasColumns * QuadList::AtlasColumns == Stamps::Capacity);
+static_assert(std::size_t{QuadList::AtlasColumns} * QuadList::AtlasColumns == Stamps::Capacity);
 
 void QuadList::Add(Stamp stamp, const Rung& from, const Rung& to)
 {

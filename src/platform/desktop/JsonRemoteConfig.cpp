@@ -13,7 +13,7 @@ using namespace Engine;
 namespace {
 
 constexpr std::string_view ShippedValues = "config/remote.json";
-constexpr std::size_t LargestFile = 64 * 1024;
+constexpr std::size_t LargestFile = std::size_t{64} * 1024;
 
 /// Every value is kept as text, so one of the wrong kind spoils only its own reading.
 RemoteValues ParseValues(std::string_view text, std::string_view source)

@@ -24,6 +24,7 @@ T ParseNumber(const std::string& text, const Json& place)
 Json Write(const std::vector<PairIntLong>& pairs)
 {
     std::vector<Json> items;
+    items.reserve(pairs.size());
     for (const PairIntLong& pair : pairs)
         items.push_back(Json::Object({{std::to_string(pair.Key), std::to_string(pair.Value)}}));
     return Json::Array(items);
