@@ -58,7 +58,9 @@ void Canvas::Draw() const
 
 Widget* Canvas::HitTest(Vec2 canvasPoint) const
 {
-    for (const Root& root : roots | std::views::reverse) {
+    // From the front to the back. (A reversed view would read better, but clang-tidy cannot yet parse one.)
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        const Root& root = *it;
         if (!root.widget || !root.widget->IsShown())
             continue;
         if (Widget* hit = HitTest(*root.widget, canvasPoint - Size() * 0.5f))
@@ -77,8 +79,9 @@ Widget* Canvas::HitTest(Widget& widget, Vec2 pointInParent)
         return nullptr;
 
     widget.Arrange();
-    for (const Entity* entity : widget.GetEntity().Children() | std::views::reverse) {
-        Widget* child = entity->Find<Widget>();
+    const auto& children = widget.GetEntity().Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Widget* child = (*it)->Find<Widget>();
         if (Widget* hit = child && child->IsLocallyShown() ? HitTest(*child, point) : nullptr)
             return hit;
     }

@@ -89,8 +89,11 @@ UpdateTalentType Talent2InfoData::RandomTalentIndexUpdate() const
 
 const RerollData& Talent2InfoData::RandomPercent() const
 {
-    const auto indices = std::views::iota(std::size_t{0}, RerollDatas.size());
-    return RerollDatas[Draw(indices, [this](std::size_t i) { return RerollDatas[i].Rate; })];
+    // Drawn by index. (An iota view would read better, but clang-tidy cannot yet parse one.)
+    WeightedRandomizer<std::size_t> randomizer;
+    for (std::size_t i = 0; i < RerollDatas.size(); ++i)
+        randomizer.AddOrUpdateValue(i, RerollDatas[i].Rate);
+    return RerollDatas[randomizer.GetRandom()];
 }
 
 } // namespace Pellmark
