@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+// NOLINTBEGIN(cppcoreguidelines-no-malloc): this is the allocator that new and delete stand on
 namespace {
 
 std::atomic<std::uint64_t> allocations{0};
@@ -76,6 +77,7 @@ void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept
 {
     std::free(memory);
 }
+// NOLINTEND(cppcoreguidelines-no-malloc)
 
 namespace Pellmark::Bench {
 

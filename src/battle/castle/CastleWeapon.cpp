@@ -65,6 +65,7 @@ void CastleWeapon::GetTargetEnemy()
 {
     if (TargetEnemy)
         return;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): scratch for the query, which fills what it returns
     std::array<Collider*, MostScanned> inRangeColliders;
     TargetEnemy = FindNearestSoldier(GetEntity().Position(), info.viewRange, enemies, inRangeColliders);
 }

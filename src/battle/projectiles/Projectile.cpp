@@ -124,6 +124,7 @@ void Projectile::CauseDamage(IAttackable* target)
 
 void Projectile::DoAoeDamage()
 {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): scratch for the query, which fills what it returns
     std::array<Collider*, MostCaughtInBlast> hitArray;
     const float radius = sourceSoldier->GetDamageAoeRange();
     for (const Collider* caught :

@@ -19,6 +19,7 @@ constexpr float LeadTime = 0.25f;
 
 void Soldier::GetTargetEnemy()
 {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): scratch for the query, which fills what it returns
     std::array<Collider*, MostScanned> inRangeColliders;
     if (Soldier* nearest = FindNearestSoldier(Position(), Info.viewRange, Side::Against(Team), inRangeColliders))
         TargetEnemy = nearest;

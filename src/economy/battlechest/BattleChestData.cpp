@@ -19,6 +19,7 @@ std::vector<Json> ReadTiers(const Json& json, int count)
 
 ChestInfo ChestInfo::FromJson(const Json& json)
 {
+    // NOLINTNEXTLINE(cppcoreguidelines-slicing): the win track reads the same record, which has no gems there
     const ChestInfo reward = ChestInfo2::FromJson(json);
     json.Expect(reward.chestType != BattleChestRewardType::Gem, "gold or troops, as the win track pays no gems");
     return reward;

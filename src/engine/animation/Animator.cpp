@@ -110,6 +110,7 @@ Vec3 Animator::NodePosition(std::string_view node) const
     const auto index = model.FindNode(node);
     if (!index)
         return GetEntity().Position();
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): sampling fills one for each of the model's nodes
     std::array<Mat4, Model::MaxAnimatedNodes> matrices;
     SampleNodes(matrices);
     return GetEntity().ToWorld(matrices[*index][3]);

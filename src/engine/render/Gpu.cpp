@@ -119,7 +119,9 @@ void VertexArray::Describe(const Buffer& vertices, std::size_t stride, std::init
     for (const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.type == GL_UNSIGNED_BYTE,
-                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(attribute.offset));
+                              static_cast<GLsizei>(stride),
+                              // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset in a pointer
+                              reinterpret_cast<const void*>(attribute.offset));
     }
 }
 
@@ -188,6 +190,7 @@ void DrawTriangles(std::size_t firstVertex, std::size_t vertexCount)
 void DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instances)
 {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset in a pointer
                             reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)),
                             static_cast<GLsizei>(instances));
     CountDraw(indexCount * instances);

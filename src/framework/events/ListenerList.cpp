@@ -49,7 +49,8 @@ void ListenerList::Raise(const GameEvent& event)
     SweepIfSparse();
     const ScopedCount running(raisesRunning);
     const std::uint64_t raise = ++raisesBegun;
-    for (std::size_t i = 0, count = listeners.size(); i < count; ++i) {
+    // By index, as a handler may add listeners and so move the list.
+    for (std::size_t i = 0, count = listeners.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         // A copy, since the handler may make the list grow.
         const Listener listener = listeners[i];
         if (listener.lastRaise < raise)

@@ -152,6 +152,7 @@ void AdNetworkModule::OnHidden(AdsType type)
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the outcome lives in the show that this ends
 void AdNetworkModule::EndShow(Callback<> outcome)
 {
     const AdsType type = std::exchange(showing, std::nullopt)->type;

@@ -46,6 +46,7 @@ T* PlayerProfile::Build(Args... args)
     return static_cast<T*>(subProfiles.emplace_back(std::make_unique<T>(*this, args...)).get());
 }
 
+// NOLINTBEGIN(cppcoreguidelines-prefer-member-initializer): the sub-profiles load and save in this order
 PlayerProfile::PlayerProfile()
 {
     cardRewardProfile = Build<CardRewardProfile>();
@@ -70,6 +71,7 @@ PlayerProfile::PlayerProfile()
     videoUpgradeReplaceProfile = Build<VideoUpgradeReplaceProfile>();
     pendingRewards = Build<PendingRewardsProfile>();
 }
+// NOLINTEND(cppcoreguidelines-prefer-member-initializer)
 
 PlayerProfile::~PlayerProfile() = default;
 

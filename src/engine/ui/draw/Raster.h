@@ -22,6 +22,7 @@ struct GlyphKey {
     /// How far right of a whole pixel the pen is.
     int phase;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the generated comparison's 0 for a null pointer
     auto operator<=>(const GlyphKey&) const = default;
 };
 
