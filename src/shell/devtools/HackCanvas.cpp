@@ -97,7 +97,7 @@ HackCanvas::HackCanvas(Entity& entity) : BaseUI(entity)
         {"CheatWinSuperBoss", Cheats::WinSuperBoss},
     };
     for (const auto& [action, cheat] : cheats)
-        OnClick(action, this, [cheat] { cheat(); });
+        OnClick(action, this, [run = cheat] { run(); });
 }
 
 void HackCanvas::OnStart()
