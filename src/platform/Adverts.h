@@ -12,7 +12,7 @@ namespace Vantor::Platform {
 
 /// One place for adverts, as the advert network knows it.
 struct AdvertUnit {
-    AdvertFormat format;
+    AdvertFormat format = AdvertFormat::Banner;
     std::string id;
 };
 
