@@ -1,6 +1,7 @@
 #include "engine/assets/Json.h"
 #include "engine/ui/text/Fonts.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
