@@ -1,5 +1,6 @@
 #include "support/PlayTest.h"
 
+#include "drive/Dismissals.h"
 #include "shell/core/GameEvents.h"
 #include "shell/data/LevelDatabase.h"
 #include "shell/data/SoliderUnlockData.h"
@@ -15,11 +16,6 @@ using namespace PlayerPrefParameter;
 namespace {
 
 constexpr double LongestBattle = 180;
-constexpr int MostDismissRounds = 200;
-
-/// How the handlers that turn a pop-up down are named, the most harmless first.
-constexpr std::array Dismissals{"Close",  "NoThank",     "Nothank", "Later",    "Skip",
-                                "Cancel", "ClaimNormal", "Claim",   "Continue", ".Click"};
 
 /// Hears who won.
 struct Referee : Tracked {
@@ -39,17 +35,6 @@ std::vector<SoldierType> UnlockOrder(const Progress& progress)
             order.push_back(type);
     }
     return order;
-}
-
-const UiReport::Button* FindDismissal(const UiReport& ui)
-{
-    for (const char* word : Dismissals) {
-        for (const UiReport::Button& button : ui.buttons) {
-            if (button.name.find(word, button.name.find('.')) != std::string::npos)
-                return &button;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -147,22 +132,7 @@ void PlayTest::LeaveResult()
 
 std::vector<std::string> PlayTest::DismissPopups()
 {
-    std::vector<std::string> dismissed;
-    // One pop-up may follow another after a moment, so the screen has to stay clear for two looks.
-    for (int round = 0, clearLooks = 0; round < MostDismissRounds; ++round) {
-        clearLooks = Game().CanTap(FightButton) ? clearLooks + 1 : 0;
-        if (clearLooks == 2)
-            return dismissed;
-        const UiReport ui = Game().Ui();
-        if (const UiReport::Button* button = clearLooks == 0 ? FindDismissal(ui) : nullptr) {
-            const std::string panel = button->name.substr(0, button->name.find('.'));
-            if (dismissed.empty() || dismissed.back() != panel)
-                dismissed.push_back(panel);
-            Game().Tap(button->name, button->index);
-        }
-        Game().Wait(0.25);
-    }
-    throw DriveError("found no way back to the home screen from " + Game().Ui().ToJson().Dump());
+    return Pellmark::DismissPopups(Game());
 }
 
 void PlayTest::WinWave()

@@ -1,6 +1,7 @@
 #include "autoplay/AutoPlayer.h"
 
 #include "battle/hud/LuckyBar.h"
+#include "drive/Dismissals.h"
 #include "shell/core/GameEvents.h"
 #include "shell/core/GameManager.h"
 #include "shell/home/MainBottomUIPanel.h"
@@ -8,7 +9,6 @@
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
 
-#include <array>
 #include <optional>
 
 namespace Pellmark {
@@ -25,13 +25,8 @@ constexpr std::string_view NextButton = "GameOverUIPanel.OnNextClick";
 constexpr double LongestBattle = 300;
 constexpr double LookInterval = 0.25;
 constexpr int StepsBetweenDeploys = 4;
-constexpr int MostDismissRounds = 200;
 /// One battle in this many, the player waits for the meter's perfect centre; otherwise the middle zone does.
 constexpr int PerfectAimOneIn = 3;
-
-/// How the handlers that turn a pop-up down are named, the most harmless first. None of them plays a video.
-constexpr std::array Dismissals{"Close",  "NoThank",     "Nothank", "Later",    "Skip",
-                                "Cancel", "ClaimNormal", "Claim",   "Continue", ".Click"};
 
 /// Hears who won.
 struct Referee : Tracked {
@@ -40,17 +35,6 @@ struct Referee : Tracked {
 
     std::optional<TeamType> winner;
 };
-
-const UiReport::Button* FindDismissal(const UiReport& ui)
-{
-    for (const char* word : Dismissals) {
-        for (const UiReport::Button& button : ui.buttons) {
-            if (button.name.find(word, button.name.find('.')) != std::string::npos)
-                return &button;
-        }
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -173,17 +157,7 @@ void AutoPlayer::LeaveResult()
 
 void AutoPlayer::DismissPopups()
 {
-    // One pop-up may follow another after a moment, so the screen has to stay clear for two looks.
-    for (int round = 0, clearLooks = 0; round < MostDismissRounds; ++round) {
-        clearLooks = game.CanTap(FightButton) ? clearLooks + 1 : 0;
-        if (clearLooks == 2)
-            return;
-        const UiReport ui = game.Ui();
-        if (const UiReport::Button* button = clearLooks == 0 ? FindDismissal(ui) : nullptr)
-            game.Tap(button->name, button->index);
-        game.Wait(LookInterval);
-    }
-    throw DriveError("found no way back to the home screen from " + game.Ui().ToJson().Dump());
+    Pellmark::DismissPopups(game);
 }
 
 } // namespace Pellmark
