@@ -220,5 +220,24 @@ TEST_F(SoldierTest, ABallThatHitsAndThenLandsGoesBackToItsPoolOnce)
     }
 }
 
+TEST_F(SoldierTest, ABlastThatFliesOnAfterItsHitHurtsNoMore)
+{
+    OpenArena();
+    Soldier& shooter = PutDummy(Player, {0, 0, 3});
+    shooter.Info.damageType = DamageType::Aoe;
+    shooter.Info.damageAoeRange = 1;
+    Castle& castle = Map().EnemyCastle;
+    Game().Wait(0.6);
+
+    for (const ProjectileType type : {ProjectileType::FireBall, ProjectileType::IceBall}) {
+        SCOPED_TRACE(NameOf(type));
+        const float before = castle.Hp();
+        Projectile& shot = Projectile::Take(type, shooter.Position() + Axis::Up);
+        shot.SetInfo(shooter, &castle, 10, Side::Of(Enemy));
+        Game().WaitFor([&] { return !shot.IsRunning(); }, 3, "the shot's return");
+        EXPECT_NEAR(before - castle.Hp(), 10, 0.01f) << "the hit and the landing after it are one blast";
+    }
+}
+
 } // namespace
 } // namespace Pellmark

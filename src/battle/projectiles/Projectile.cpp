@@ -71,6 +71,7 @@ void Projectile::SetInfo(const IDamageDealer& source, const IAttackable* target,
     trigger.contactMask = enemies.Mask() | MaskOf(Scenery::Layer);
     livingTime = 0;
     isFlying = true;
+    hasStruck = false;
     model.SetEnabled(true);
     Aim(source, target);
     GetEntity().SetForward(curVelocity);
@@ -97,7 +98,7 @@ void Projectile::OnTriggerEnter(Collider& other)
 {
     if (other.tag == NameId())
         Log::Error("tag null : {} --> {}", GetEntity().Name(), other.GetEntity().Name());
-    if (!isFlying)
+    if (!isFlying || hasStruck)
         return;
 
     if (other.tag == enemies.tag) {
@@ -113,8 +114,9 @@ void Projectile::OnTriggerEnter(Collider& other)
 
 void Projectile::CauseDamage(IAttackable* target)
 {
-    if (!sourceSoldier)
+    if (!sourceSoldier || hasStruck)
         return;
+    hasStruck = true;
     const DamageType damageType = sourceSoldier->GetDamageType();
     if (damageType == DamageType::Aoe)
         DoAoeDamage();

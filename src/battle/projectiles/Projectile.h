@@ -71,6 +71,8 @@ private:
     float damage = 0;
     float livingTime = 0;
     bool isFlying = false;
+    /// A shot deals its damage once: a fireball that flies on after a hit hurts nothing more.
+    bool hasStruck = false;
     RoutineHandle returning;
 };
 
