@@ -2,6 +2,7 @@
 
 #include "battle/hud/LuckyBar.h"
 #include "drive/Dismissals.h"
+#include "shell/core/GameController.h"
 #include "shell/core/GameEvents.h"
 #include "shell/core/GameManager.h"
 #include "shell/home/MainBottomUIPanel.h"
@@ -21,7 +22,9 @@ constexpr std::string_view UpgradeButton = "MainBottomUIPanel.OnUpgradeClick";
 constexpr std::string_view DeployCard = "InBattleSoldierUIItem.OnClick";
 constexpr std::string_view CardCount = "InBattleSoldierUIItem.countTxt";
 constexpr std::string_view NextButton = "GameOverUIPanel.OnNextClick";
+constexpr std::string_view RetryButton = "MainUIPanel.Retry";
 
+/// A player who has watched a battle this long gives it up with the retry button.
 constexpr double LongestBattle = 300;
 constexpr double LookInterval = 0.25;
 constexpr int StepsBetweenDeploys = 4;
@@ -91,15 +94,13 @@ WaveRow AutoPlayer::PlayRound()
         row.battleSeconds += LookInterval;
     }
     if (!referee.winner) {
-        const BattleReport field = game.Battle();
-        throw DriveError(
-            fmt::format("the battle was still going after {:.0f} s, with {} allies and {} enemies on the field",
-                        LongestBattle, field.allies, field.enemies));
+        GiveUp();
+        row.isGivenUp = true;
+    } else {
+        row.isWon = referee.winner == TeamType::Player;
+        game.Until(NextButton, 15);
+        LeaveResult();
     }
-    row.isWon = referee.winner == TeamType::Player;
-
-    game.Until(NextButton, 15);
-    LeaveResult();
     DismissPopups();
     row.goldAfter = Profile().Gold();
     return row;
@@ -145,6 +146,20 @@ void AutoPlayer::StopMeterAndFight()
     const LuckyArrow& arrow = Ui().MainBottomUiPanel->luckyBar.luckyArrow;
     game.WaitFor([&arrow, wanted] { return arrow.luckyType == wanted; }, 10, "the lucky meter to come round");
     game.Tap(FightButton);
+}
+
+void AutoPlayer::GiveUp()
+{
+    if (!game.CanTap(RetryButton)) {
+        const BattleReport field = game.Battle();
+        throw DriveError(fmt::format(
+            "the battle was still going after {:.0f} s, with {} allies and {} enemies on the field, and no way out",
+            LongestBattle, field.allies, field.enemies));
+    }
+    game.Tap(RetryButton);
+    game.WaitFor([this] { return Controller().State != GameState::InBattle && !game.IsShown("LoadingPanel"); }, 20,
+                 "the way home from a battle given up");
+    game.Wait(0.5);
 }
 
 void AutoPlayer::LeaveResult()

@@ -27,6 +27,8 @@ struct WaveRow {
     int map = 0;
     bool isBoss = false;
     bool isWon = false;
+    /// Still undecided after five minutes, the battle was left with the retry button. It counts as lost.
+    bool isGivenUp = false;
     double battleSeconds = 0;
     std::uint64_t goldBefore = 0;
     std::uint64_t goldAfter = 0;
@@ -57,6 +59,8 @@ private:
     /// Waits for the meter to come near its centre, as a player aiming for it would, and taps Fight.
     void StopMeterAndFight();
     void LeaveResult();
+    /// Leaves a battle that will not end, as a player would.
+    void GiveUp();
     /// Closes or declines every pop-up until the home screen is clear.
     void DismissPopups();
 
