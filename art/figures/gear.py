@@ -112,9 +112,9 @@ def horns(size, color, root):
     )
 
 
-def goggles(rim):
+def goggles(rim, sides=5):
     """Pushed up on the forehead."""
-    lens = lathe([(0.075, 0), (0.064, 0.055)], rim, 5, 50) + disc(0.064, glow(ICE), 5).move(y=0.055)
+    lens = lathe([(0.075, 0), (0.064, 0.055)], rim, sides, 50) + disc(0.064, glow(ICE), sides).move(y=0.055)
     return lens.aim((0.3, 0.65, 0.8)).move(0.075, 0.14, 0.16).pair()
 
 

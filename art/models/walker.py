@@ -37,7 +37,7 @@ def build(tier):
             (0, 0.85),
         ],
         IRON,
-        7,
+        6,
         50,
     )
     furnace = face.oval(0.1, 0.075, trim, 6) + face.oval(
@@ -45,27 +45,27 @@ def build(tier):
     ).move(z=0.004)
     man = Human(hull + face.stick(furnace, hull, 0, 0.73), STILTED)
     man.give_face(gear.CAP, LEATHER_DARK, face.grin)
+    # Only the front of the chin shows over the rim; the rest of its underside sits in the barrel.
+    man.nodes["head"].mesh = man.nodes["head"].mesh.keep(lambda center, normal: center.y > 0.885 or normal.z > 0.2)
     man.wear(
         gear.shell(
             gear.CAP, [(0, 1.05, by_tier(tier, LEATHER, STEEL, GOLD)), (0.22, 1.14, TEAM), (0.6, 1.14, TEAM), (1, 1.12)]
         ),
-        gear.goggles(trim),
+        gear.goggles(trim, 4),
     )
     man.give_marks((0, 0.21, -0.06))
 
     strut = tube([(0.16, 0.54, 0, 0.085), (0.21, 0.32, -0.11, 0.07, IRON), (0.2, 0.06, 0, 0.045)], TEAM_SHADE, 4)
     man.attach_pair("leg", strut + box(0.21, 0.09, 0.31, by_tier(tier, TEAM, TEAM, GOLD), 0.65).move(0.2, 0.045, 0.04))
     man.attach_pair(
-        "arm", tube([(0.24, 0.76, 0, 0.05), (0.41, 0.68, -0.04, 0.045), (0.41, 0.58, 0.06, 0.045)], IRON, 4)
+        "arm", tube([(0.24, 0.76, 0, 0.05), (0.41, 0.68, -0.04, 0.045), (0.41, 0.58, 0.06, 0.045)], IRON, 3)
     )
     size = by_tier(tier, 1, 1.15, 1.3)
-    drill = lathe(
-        [(0, -0.08), (0.1, -0.04), (0.115, 0.06, trim), (0.07, 0.17, IRON), (0.055, 0.2, trim), (0, 0.34)], TEAM, 5, 40
-    )
+    drill = lathe([(0, -0.08), (0.1, -0.04), (0.115, 0.06, trim), (0.055, 0.2, IRON), (0, 0.34)], TEAM, 5, 40)
     man.hold("r", polished(drill, 0.3).scale(size * 1.1).rotate(x=90))
     man.stance["hand_r"] = (-58, -40, 0)
     pincer = tube([(0.04, 0, 0.04, 0.05), (0.11, 0, 0.15, 0.045), (0.025, 0, 0.27, 0)], trim, 3).pair()
-    man.hold("l", (cylinder(0.095, 0.13, TEAM, 5).move(y=-0.06).rotate(x=90) + pincer).scale(size).rotate(x=-20, y=15))
+    man.hold("l", (cylinder(0.095, 0.13, TEAM, 4).move(y=-0.06).rotate(x=90) + pincer).scale(size).rotate(x=-20, y=15))
 
     bow = (
         pillow([(0, 0), (0.12, -0.1), (0.21, -0.06), (0.21, 0.06), (0.12, 0.1)], 0.06, GOLD, crease=70)
