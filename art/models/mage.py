@@ -19,7 +19,13 @@ def pointed_hat(brim, height, band):
 
 def staff(tier):
     size = by_tier(tier, 0.08, 0.095, 0.115)
-    orb = sphere(size, sides=5, bands=4).gradient(glow(rgb("#A24DFF")), glow(rgb("#F6DCFF"))).move(y=0.44 + size)
+    # Three bands have no ring at the equator, so the orb is widened to look as big as a rounder one.
+    orb = (
+        sphere(size, sides=6, bands=3)
+        .scale(1.12, 1, 1.12)
+        .gradient(glow(rgb("#A24DFF")), glow(rgb("#F6DCFF")))
+        .move(y=0.44 + size)
+    )
     pole = lathe([(0.016, -0.2), (0.022, 0.36), (0.06, 0.46)], by_tier(tier, WOOD, WOOD_DARK, GOLD), 3, 100)
     if tier >= 2:
         prong = [
