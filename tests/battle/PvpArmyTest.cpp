@@ -31,6 +31,7 @@ protected:
         Outcomes seen;
         const auto troops = [](const std::vector<SoldierInfo>& army) {
             std::vector<Troop> sorted;
+            sorted.reserve(army.size());
             for (const SoldierInfo& soldier : army)
                 sorted.emplace_back(soldier.Level, soldier.Count);
             std::ranges::sort(sorted);

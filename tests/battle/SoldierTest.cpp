@@ -154,9 +154,9 @@ TEST_F(SoldierTest, ABlastCatchesFifteenAtMostAndASingleShotOnEmptyGroundNobody)
 {
     OpenArena();
     Soldier& bomber = PutDummy(Player, {0, 0, -4});
-    std::vector<Soldier*> crowd;
-    for (int i = 0; i < 20; ++i)
-        crowd.push_back(&PutDummy(Enemy, {1, 0, 2}));
+    std::vector<Soldier*> crowd(20);
+    for (Soldier*& soldier : crowd)
+        soldier = &PutDummy(Enemy, {1, 0, 2});
     Game().Wait(0.6);
     const auto hurtByBomb = [&](DamageType damageType) {
         bomber.Info.damageType = damageType;

@@ -91,9 +91,9 @@ TEST_F(NavigationTest, StopsAtWhoeverStandsOnItsDestinationUnlessOneOfThemFlies)
 
 TEST_F(NavigationTest, TwoBandsThatStartInAHeapSpreadOutAndPassThroughEachOther)
 {
-    std::vector<NavAgent*> agents;
-    for (int i = 0; i < 40; ++i)
-        agents.push_back(&AgentAt(0, i % 2 ? 4 : -4));
+    std::vector<NavAgent*> agents(40);
+    for (std::size_t i = 0; i < agents.size(); ++i)
+        agents[i] = &AgentAt(0, i % 2 ? 4 : -4);
     for (int round = 0; round < 24; ++round) {
         for (std::size_t i = 0; i < agents.size(); ++i)
             agents[i]->SetDestination({static_cast<float>(i % 7) - 3, 0, i % 2 ? -6 : 6});

@@ -114,7 +114,7 @@ TEST_F(RenderTest, ACrowdTakesNoMoreDrawCallsThanOneAndWhatIsOutOfViewTakesNone)
     const FrameStats one = stats;
 
     for (int i = 1; i < 100; ++i)
-        addSoldier({0, 0, i * 0.01f});
+        addSoldier({0, 0, static_cast<float>(i) * 0.01f});
     addSoldier(Vec3(0)).SetActive(false);
     At({200, 0, 0}).Add<ModelRenderer>("castles/ally");
     Draw();

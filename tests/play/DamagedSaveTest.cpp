@@ -96,7 +96,8 @@ TEST_P(RubbishTest, EachKeyReplacedByRubbishIsReportedAndCostsNothingElse)
             const auto [kept, errors] = StartOn(damaged, fmt::format("run{}", ++run));
             const std::string what = fmt::format(
                 "{} = {}", damagedKey, std::visit([](const auto& held) { return fmt::format("{}", held); }, rubbish));
-            const auto keptValue = [&kept](std::string_view key) {
+            // Named again for the lambda: clang-tidy cannot yet parse a structured binding captured as it is.
+            const auto keptValue = [&kept = kept](std::string_view key) {
                 const auto found = kept.find(key);
                 return found == kept.end() ? PreferenceValue("missing") : found->second;
             };

@@ -9,7 +9,7 @@ namespace {
 
 class DevToolsTest : public PlayTest {
 protected:
-    void OpenOnEditor(Progress progress = {.waves = 5})
+    void OpenOnEditor(const Progress& progress = {.waves = 5})
     {
         options.platform = Platform::PlatformKind::Editor;
         StartAt(progress);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Pellmark {
@@ -31,8 +32,10 @@ std::vector<std::uint64_t> Seeds()
 {
     if (const int seed = FromEnvironment("PELLMARK_RANDOM_SEED", -1); seed >= 0)
         return {static_cast<std::uint64_t>(seed)};
+    const int runs = FromEnvironment("PELLMARK_RANDOM_RUNS", DefaultRuns);
     std::vector<std::uint64_t> seeds;
-    for (int run = 0; run < FromEnvironment("PELLMARK_RANDOM_RUNS", DefaultRuns); ++run)
+    seeds.reserve(std::max(runs, 0));
+    for (int run = 0; run < runs; ++run)
         seeds.push_back(static_cast<std::uint64_t>(run) + 1);
     return seeds;
 }

@@ -8,6 +8,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
+using namespace std::string_literals;
 
 using StartupTest = GameTest;
 
@@ -73,7 +74,7 @@ TEST_F(StartupTest, AHostileRemoteFileCostsNothingButTheValuesItSpoils)
          R"({"shop_type": 1e308, "pvp_type": 99999999999999999999999, "lucky_arrow_speed": -9223372036854775808})"},
         {"deep nesting", R"({"level_data": )" + deep + "}"},
         {"a deep list", deep},
-        {"not JSON", std::string("\x89PNG\r\n\x1a\n\0\xff{\"", 13)},
+        {"not JSON", "\x89PNG\r\n\x1a\n\0\xff{\""s},
         {"too large", R"({"x": ")" + std::string(100'000, 'x') + R"("})"},
     };
     SetPref("Gold", "4321");

@@ -30,7 +30,7 @@ protected:
 
     Callback<> Note(std::string word)
     {
-        return [this, word] { trace += word + " "; };
+        return [this, word = std::move(word)] { trace += word + " "; };
     }
 
     bool AskForVideo(InEditor inEditor = InEditor::CountsAsStarted)

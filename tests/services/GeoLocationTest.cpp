@@ -7,6 +7,7 @@ namespace Orvane::GeoLocation {
 namespace {
 
 using namespace Vantor;
+using namespace std::string_literals;
 using namespace testing;
 
 class GeoLocationTest : public Platform::PlatformTest {
@@ -65,7 +66,7 @@ TEST_F(GeoLocationTest, AHostileReplyIsAFailureThatKeepsTheCountryFound)
         {"a status of another type", R"({"status":["success"],"country":"Peru"})"},
         {"deep nesting", R"({"status":"success","country":)" + deep + "}"},
         {"a deep list", deep},
-        {"not JSON", std::string("\x89PNG\r\n\x1a\n\0\xff{\"", 13)},
+        {"not JSON", "\x89PNG\r\n\x1a\n\0\xff{\""s},
         {"too large", R"({"status":"success","country":")" + std::string(200'000, 'x') + R"("})"},
     };
     for (const auto& [what, body] : replies) {

@@ -14,9 +14,9 @@ TEST_F(ObjectPoolerTest, KeepsThreeWeaponsOfAKindAndRefusesAKindWithoutAPrefab)
     ObjectPooler pooler;
     const Prefab& ballista = pooler.castleWeaponList[CastleWeaponType::Ballista] = {"ballista", [](Entity&) {}};
 
-    std::vector<Handle<Entity>> weapons;
-    for (int i = 0; i < 4; ++i)
-        weapons.emplace_back(&pooler.InstantiateCastleWeapon(CastleWeaponType::Ballista, Vec3(0)));
+    std::vector<Handle<Entity>> weapons(4);
+    for (Handle<Entity>& weapon : weapons)
+        weapon = &pooler.InstantiateCastleWeapon(CastleWeaponType::Ballista, Vec3(0));
     for (const Handle<Entity>& weapon : weapons)
         pooler.DestroyCastleWeapon(CastleWeaponType::Ballista, *weapon);
     Step();

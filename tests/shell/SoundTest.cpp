@@ -2,6 +2,8 @@
 #include "shell/data/RemoteConfigManager.h"
 #include "support/PlatformTest.h"
 
+#include <filesystem>
+
 namespace Pellmark {
 namespace {
 

@@ -119,7 +119,8 @@ TEST_F(LayoutTest, MistakesNameTheirFileAndLine)
         {"<box size=4/>", "XML"},
     };
     for (const auto& [element, complaint] : cases) {
-        EXPECT_THAT([&] { Build(fmt::format("<group>\n{}\n</group>", element)); },
+        const std::string layout = fmt::format("<group>\n{}\n</group>", element);
+        EXPECT_THAT([&] { Build(layout); },
                     ThrowsMessage<DataError>(testing::AllOf(HasSubstr("ui/test.xml:2"), HasSubstr(complaint))))
             << element;
     }

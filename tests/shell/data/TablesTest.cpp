@@ -99,8 +99,8 @@ TEST_F(Tables, AWrongFileIsRefusedWithItsPlace)
         {Refusal<LevelData>("data/levels/level_01.json", "\"gateId\": ", "\"gateId\": -"), "enemyList[0].gateId"},
         {Refusal<SoliderUnlockData>("data/unlocks.json", "Archer", "Swordman"), "[1].kind"},
         {Refusal<RandomSoliderData>("data/draw_rates.json", "None", "Dog"), "UpgradeRandomInfos[13]"},
-        {Refusal<RandomSoliderData>("data/draw_rates.json", "\"Rate\": ", "\"Rate\": 11, \"was\": "), "[0].Rate"},
-        {Refusal<SuperBossConfig>("data/super_boss.json", "\"superBossList\": [", "\"superBossList\": [], \"was\": ["),
+        {Refusal<RandomSoliderData>("data/draw_rates.json", R"("Rate": )", R"("Rate": 11, "was": )"), "[0].Rate"},
+        {Refusal<SuperBossConfig>("data/super_boss.json", R"("superBossList": [)", R"("superBossList": [], "was": [)"),
          "superBossList"},
         {Refusal<SuperBossConfig>("data/super_boss.json", "\"Color\": 1,", "\"Color\": 6,"), "superBossList[0].Color"},
     };
@@ -134,7 +134,8 @@ TEST_F(Tables, TheFirstWavesPayForTheTutorial)
     const auto goldOfWave = [this](std::size_t wave) {
         std::uint64_t gold = 0;
         for (const EnemyData& group : levels[0].WaveList[wave].enemyList)
-            gold += group.count * soldiers.GetSoldierData(group.enemyType, group.levelEnemy).GetGold();
+            gold += static_cast<std::uint64_t>(group.count) *
+                    soldiers.GetSoldierData(group.enemyType, group.levelEnemy).GetGold();
         return gold;
     };
     EXPECT_GE(goldOfWave(0), config.GetBuyArmyPrice(0));
