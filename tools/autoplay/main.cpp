@@ -37,11 +37,8 @@ void PrintHeader()
 void PrintRow(const WaveRow& row)
 {
     const std::string level = fmt::format("{}.{}", row.level, row.waveInLevel);
-    const std::string result = fmt::format("{}{}",
-                                           row.isWon       ? "won"
-                                           : row.isGivenUp ? "quit"
-                                                           : "lost",
-                                           row.isBoss ? "*" : "");
+    const std::string_view outcome = row.isWon ? "won" : (row.isGivenUp ? "quit" : "lost");
+    const std::string result = fmt::format("{}{}", outcome, row.isBoss ? "*" : "");
     const std::string bought = fmt::format("{}c{}u", row.cardsBought, row.upgradesBought);
     fmt::print("{:>5} {:>6} {:>4} {:<6} {:>6.1f}s {:>11} {:>11} {:>6} {:>9} {:>6}\n", row.wave, level, row.map, result,
                row.battleSeconds, row.goldBefore, row.goldAfter, row.army, row.upgrades, bought);
