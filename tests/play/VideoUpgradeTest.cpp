@@ -17,11 +17,11 @@ protected:
     static bool IsVideoLook() { return Ui().MainBottomUiPanel->IsVideoReplaceUpgrade; }
 
     /// Plays until the button has chosen its video look: every home set-up and gold change is one chance in two. The
-    /// price, 636.64 K after eighty upgrades, stays above what lost battles bring.
+    /// price, about 655 K after 118 upgrades, stays above what lost battles bring.
     void StartWithVideoLook()
     {
         SetPref("i_u_vur", 1);
-        SetPref("b_s_c", 80);
+        SetPref("b_s_c", 118);
         StartAt({.waves = 30, .gold = 350000, .army = {{SoldierType::Swordman, 12, 10}, {SoldierType::Archer, 4, 3}}});
         for (int battle = 0; battle < 8 && !IsVideoLook(); ++battle)
             LoseWave();
