@@ -85,6 +85,17 @@ TEST_F(ProcessTest, AResumeSubtractsThePauseOnceAndEndsOnlyAtTheEnd)
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(ProcessTest, AResumeThatReachesTheEndInTheMiddleOfASecondStopsThere)
+{
+    Launch(10);
+    Update(59, GameTime::FixedStep);
+    PauseFor(20s);
+    Update(1, GameTime::FixedStep);
+    EXPECT_THAT(ticks, ElementsAre(10));
+    EXPECT_EQ(countDown.Current, 0);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(ProcessTest, ThePausingKindNeverCatchesUpAndStandsStillOnlyOnIPhone)
 {
     CountDownProcessPause played(100, 0);

@@ -24,6 +24,9 @@ void CountDown::OnBegin()
 
 void CountDown::Update(float dt)
 {
+    // A resume that caught up with the end has finished it already: the manager's last update must not count on.
+    if (State == ProcessState::TERMINATED)
+        return;
     timer += dt;
     if (timer < 1 - GameTime::Tolerance)
         return;
