@@ -116,13 +116,42 @@ TEST_F(BattleControllerTest, BossesShieldACastleThatThenFallsOnceWithTheLastOfTh
     EXPECT_EQ(Battle().CollectedGold, 14);
 }
 
-TEST_F(BattleControllerTest, TheLastBossLeavesAnEmptyFieldWonThoughItsCastleStands)
+TEST_F(BattleControllerTest, ACastleThatOutlivesItsBossesFallsOnlyToTheTroopsLeft)
 {
     MeetTwoBosses(100);
+    Heard<WaveFinishEvent> results;
     KillAnEnemy();
     KillAnEnemy();
+    Game().Wait(1);
     EXPECT_EQ(Map().EnemyCastle.Hp(), 100);
-    EXPECT_EQ(Game().Battle().state, GameState::PreBattle);
+    EXPECT_TRUE(results.events.empty()) << "an empty field is no win while the castle stands";
+
+    Battle().SpawnAlly(Swordman, 10);
+    Game().WaitFor([&] { return !results.events.empty(); }, 60, "the castle to fall");
+    EXPECT_EQ(results.events[0].winTeam, Player);
+    EXPECT_TRUE(Map().EnemyCastle.IsDestroyed());
+}
+
+TEST_F(BattleControllerTest, ACastleThatOutlivesItsBossesBeatsAPlayerWithNobodyLeft)
+{
+    for (const bool isLastAllyOnField : {false, true}) {
+        SCOPED_TRACE(isLastAllyOnField ? "the last ally falls after the bosses" : "the bosses fall last");
+        MeetTwoBosses(100);
+        Heard<WaveFinishEvent> results;
+        Soldier* lastAlly = isLastAllyOnField ? &Put(Player, Swordman, {0, 0, -5}) : nullptr;
+        if (lastAlly)
+            AwaitEntry(*lastAlly);
+        Battle().remainAllyCount = isLastAllyOnField ? 1 : 0;
+        KillAnEnemy();
+        KillAnEnemy();
+        if (lastAlly)
+            lastAlly->TakeDamage(Lethal, nullptr);
+        ASSERT_EQ(results.events.size(), 1u);
+        EXPECT_EQ(results.events[0].winTeam, Enemy);
+        EXPECT_EQ(Game().Battle().state, GameState::Finished);
+        EXPECT_EQ(Map().EnemyCastle.Hp(), 100);
+        Game().Quit();
+    }
 }
 
 TEST_F(BattleControllerTest, APvpFightPaysOnlyItsGemsAndKnowsNothingOfTheLastBossWave)

@@ -87,6 +87,10 @@ private:
     void OnSoldierDead(const SoldierDeadEvent& death);
     void CountEnemyDeath(const Soldier& enemy);
     void CountAllyDeath(const Soldier& ally);
+    /// A boss wave that has no boss alive and none to come, while its castle may still stand.
+    bool AreBossesBeaten() const;
+    /// A castle that outlives its bosses falls only to the player's troops: a player who has none left has lost.
+    void CheckCastleOutlivesBosses();
     void CameraSlowMotinoRaiseEvent();
     void OnCastleExploded();
     std::optional<TeamType> FindWinner() const;

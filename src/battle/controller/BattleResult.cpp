@@ -1,6 +1,7 @@
 #include "battle/castle/Castle.h"
 #include "battle/controller/BattleController.h"
 #include "battle/controller/BattleEvents.h"
+#include "battle/controller/EnemySpawner.h"
 #include "battle/hud/InBattleBottomUIPanel.h"
 #include "battle/map/MapController.h"
 #include "battle/result/GameOverUIPanel.h"
@@ -47,15 +48,28 @@ void BattleController::OnSoldierDead(const SoldierDeadEvent& death)
             return;
         // This fells a castle that has no hit points of its own. One that has is left to the player's troops, if any.
         Map().EnemyCastle.TakeDamage(0, nullptr);
-        if (gameController.State != GameState::InBattle || !IsFieldEmpty())
-            return;
+        CheckCastleOutlivesBosses();
+        return;
     }
 
     const bool isSuperBoss = battleType == BattleType::SuperBoss;
-    if (gameController.State == GameState::InBattle && (IsFieldEmpty() || (isSuperBoss && remainEnemyCount <= 0)))
+    if (AreBossesBeaten())
+        CheckCastleOutlivesBosses();
+    else if (gameController.State == GameState::InBattle && (IsFieldEmpty() || (isSuperBoss && remainEnemyCount <= 0)))
         FinishBattle(TeamType::Player);
     if (!isSuperBoss)
         CameraSlowMotinoRaiseEvent();
+}
+
+bool BattleController::AreBossesBeaten() const
+{
+    return IsBossWave() && spawner->IsFinished() && !BossAliveInWave();
+}
+
+void BattleController::CheckCastleOutlivesBosses()
+{
+    if (AreBossesBeaten() && gameController.State == GameState::InBattle && IsAllAllyDead())
+        FinishBattle(TeamType::Enemy);
 }
 
 void BattleController::CountEnemyDeath(const Soldier& enemy)

@@ -26,6 +26,8 @@ public:
     void WaitToSpawn();
     /// Does nothing once it has started.
     void Start();
+    /// Everything of the battle's side has been sent, or nothing is to come.
+    bool IsFinished() const { return enemySpawnSate == EnemySpawnState::SpawnFinished; }
 
 private:
     Routine CoWaitToSpawnEnemy();
