@@ -3,6 +3,7 @@
 #include "economy/xgold/XGoldOdds.h"
 #include "shell/core/GameController.h"
 #include "shell/core/GameManager.h"
+#include "shell/data/RemoteValues.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
 #include "support/PlayTest.h"
@@ -166,6 +167,42 @@ TEST_F(ResultScreenTest, LosingTheBossWavePaysAShareOfItsWorth)
     EXPECT_EQ(Profile().Gold(), Manager().GetCurrentWaveTotalGold() * 35 / 100 * 2u);
     EXPECT_EQ(Profile().GameLevel, 1);
     EXPECT_EQ(Profile().ShowRateCount, 0);
+}
+
+TEST_F(ResultScreenTest, ALossAtTheBossWaveShowsWhatItPaysAndPaysTheShareOnlyForTheWaveItself)
+{
+    struct Case {
+        BattleType battleType;
+        int gem;
+        std::string_view exit;
+    };
+    StartAt({});
+    GoToBossWave();
+    const int share = static_cast<int>(Manager().GetCurrentWaveTotalGold() * Remote().GoldPercentBonusBossWave / 100);
+    // The reel doubles what it is shown, except after a PvP loss, which has none.
+    const auto expected = [share](const Case& c) {
+        switch (c.battleType) {
+        case BattleType::Normal:
+            return 2 * share;
+        case BattleType::Pvp:
+            return 5;
+        default:
+            return 2 * 50;
+        }
+    };
+    for (const Case& c :
+         {Case{BattleType::Normal, 3, NextButton}, Case{BattleType::Pvp, 0, "GameOverUIPanel.ShopClick"},
+          Case{BattleType::SuperBoss, 0, NextButton}}) {
+        SCOPED_TRACE(NameOf(c.battleType));
+        const std::uint64_t before = Profile().Gold();
+        Battle().battleType = c.battleType;
+        Open(false, 0, c.gem);
+        Game().WaitFor([this, &c] { return Game().CanTap(c.exit); }, 5, "a way out");
+        EXPECT_THAT(Game().Texts("GameOverUIPanel.goldTxt"), ElementsAre(std::to_string(expected(c))));
+        Leave(c.exit);
+        EXPECT_EQ(Profile().Gold() - before, static_cast<std::uint64_t>(expected(c)));
+        DismissPopups();
+    }
 }
 
 TEST_F(ResultScreenTest, OtherBattlesPayTheirMinimumAndLeaveTheCampaignAlone)

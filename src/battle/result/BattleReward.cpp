@@ -15,19 +15,16 @@ constexpr int MinimumSuperBossGold = 50;
 
 } // namespace
 
-BattleReward BattleReward::AtLeastMinimum(BattleType battleType, int gold, int gem)
+BattleReward BattleReward::Of(BattleType battleType, bool isWin, int gold, int gem)
 {
+    // The consolation belongs to the campaign's own battles, whatever wave the player stands at meanwhile.
+    if (!isWin && battleType == BattleType::Normal && Manager().CurrentWave().waveType == WaveType::Boss) {
+        const int percent = std::max(Remote().GoldPercentBonusBossWave, 0);
+        gold = SaturatingCast<int>(SaturatingMultiply(Manager().GetCurrentWaveTotalGold(), percent) / 100);
+    }
     if (gold == 0 && gem == 0)
         gold = battleType == BattleType::SuperBoss ? MinimumSuperBossGold : MinimumGold;
     return {gold, gem};
-}
-
-void BattleReward::ApplyLoss()
-{
-    if (Manager().CurrentWave().waveType != WaveType::Boss)
-        return;
-    const int percent = std::max(Remote().GoldPercentBonusBossWave, 0);
-    Gold = SaturatingCast<int>(SaturatingMultiply(Manager().GetCurrentWaveTotalGold(), percent) / 100);
 }
 
 void BattleReward::Multiply(int factor)

@@ -53,10 +53,7 @@ void GameOverUIPanel::GetRemoteConfig()
 
 void GameOverUIPanel::HoldReward(bool isWin, int gold, int gem)
 {
-    BattleReward held = BattleReward::AtLeastMinimum(Battle().battleType, gold, gem);
-    if (!isWin)
-        held.ApplyLoss();
-    Owe(held);
+    Owe(BattleReward::Of(Battle().battleType, isWin, gold, gem));
 }
 
 void GameOverUIPanel::SetInfo(bool isWin, int gold, int gem)
@@ -73,13 +70,11 @@ void GameOverUIPanel::SetInfo(bool isWin, int gold, int gem)
     Ui().mainUIPanel->SetGameOverInfo();
     xGoldBonus.SpinStart();
 
-    reward = BattleReward::AtLeastMinimum(Battle().battleType, gold, gem);
+    reward = BattleReward::Of(Battle().battleType, isWin, gold, gem);
     ShowRewardKinds();
     tipTxt.SetKey(Profile().WaveCount <= 1 ? Tips.front() : Random::Rules().Pick(Tips));
     if (isWin)
         Sound().PlayOneShot(SoundType::Win, 1);
-    else
-        reward.ApplyLoss();
     ShowOutcome();
 
     AfterBattle::RecordResult(Battle().battleType, isWin);
@@ -113,7 +108,6 @@ void GameOverUIPanel::ShowOutcome()
     if (Battle().battleType == BattleType::Pvp) {
         pvpLoseBtnBar.SetActive(true);
         xGoldBar.SetActive(false);
-        GoldBar.SetActive(false);
         stage = Stage::Choosing;
     }
 }
