@@ -21,6 +21,7 @@ constexpr auto DuelFight = "Pvp2Panel.FightClick";
 constexpr auto DuelRenew = "Pvp2Panel.ResetVideoClick";
 constexpr auto Gift = "Pvp2Panel.GiftBoxClick";
 constexpr auto Retry = "MainUIPanel.Retry";
+constexpr auto Settings = "Setting.SettingClick";
 /// As the game's settings have them.
 constexpr int ShowIconWaves = 6;
 constexpr int UnlockWaves = 25;
@@ -57,7 +58,8 @@ protected:
     {
         Game().Tap(button, index);
         Game().Until("InBattleBottomUIPanel", 10);
-        EXPECT_TRUE(Game().CanTap(Retry)) << "a PvP fight can be given up";
+        EXPECT_FALSE(Game().CanTap(Retry)) << "giving up a PvP fight would count a lost wave of the campaign";
+        EXPECT_FALSE(Game().CanTap(Settings)) << "the settings are folded away, as for any fight";
         if (deploys)
             DeployAll();
         // A lost fight offers PvP and the shop in place of Next.

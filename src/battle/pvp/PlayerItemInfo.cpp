@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/core/GameController.h"
-#include "shell/core/GameEvents.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/ui/UIMainManager.h"
 
@@ -109,8 +108,6 @@ void PlayerItemInfo::FightBattle()
 {
     if (Pvp().SetPlayerType(playerType)) {
         EventManager::Instance().Raise(PvpFightBattleEvent{.playerType = Pvp().playerType});
-        // Like any other fight, it can be given up.
-        EventManager::Instance().Raise(FightClickEvent{});
         TrackingManager::TrackEvent(TrackingEvent::Fight_Pvp1, {{TrackingParameter::Player_Type, NameOf(playerType)}});
         Ui().pvpUIPanel->Hide();
     }

@@ -11,7 +11,6 @@
 #include "services/tracking/TrackingManager.h"
 #include "shell/audio/SoundController.h"
 #include "shell/core/GameController.h"
-#include "shell/core/GameEvents.h"
 #include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {
@@ -120,8 +119,6 @@ void Pvp2Panel::FightClick()
 {
     const PlayerType opponent = Pvp().pvpProfile.playerType;
     EventManager::Instance().Raise(PvpFightBattleEvent{.playerType = opponent});
-    // Folds the settings away and offers Retry, as the home screen's Fight does.
-    EventManager::Instance().Raise(FightClickEvent{});
     Hide();
     TrackingManager::TrackEvent(TrackingEvent::Fight_Pvp2, {{TrackingParameter::Player_Type, NameOf(opponent)}});
 }

@@ -2,6 +2,7 @@
 
 #include "battle/hud/InBattleBottomUIPanel.h"
 #include "battle/hud/WaveBar.h"
+#include "battle/pvp/PvpEvents.h"
 #include "battle/result/AfterBattle.h"
 #include "battle/superboss/SuperBossUI.h"
 #include "economy/battlechest/BattleChest.h"
@@ -78,6 +79,7 @@ void MainUIPanel::OnStart()
     events.AddListener<ChangeGoldEvent>(this, &MainUIPanel::OnGoldChanged);
     events.AddListener<ChangeGemEvent>(this, &MainUIPanel::OnGemChanged);
     events.AddListener<FightClickEvent>(this, &MainUIPanel::OnFightClicked);
+    events.AddListener<PvpFightBattleEvent>(this, &MainUIPanel::OnPvpFightClicked);
     events.AddListener<SoldierCountChangedEvent>(this, &MainUIPanel::OnSoldierCountChanged);
 
     if (DeviceUtils::IsTablet()) {
@@ -204,9 +206,14 @@ void MainUIPanel::OnSoldierCountChanged()
 
 void MainUIPanel::OnFightClicked()
 {
+    FoldHomeControls();
+    retryButGo.SetActive(HomeScreen::IsPastFirstWaves());
+}
+
+void MainUIPanel::FoldHomeControls()
+{
     setting.DoIn();
     setttingBtn.SetActive(false);
-    retryButGo.SetActive(HomeScreen::IsPastFirstWaves());
     Ui().MainLeftPanel->secretShopPanel.SetActiveBar(false);
     Ui().MainLeftPanel->secretShop3.SetActiveBar(false);
 }

@@ -51,6 +51,10 @@ private:
     void OnGemChanged();
     void OnSoldierCountChanged();
     void OnFightClicked();
+    /// A PvP fight has no Retry: giving it up would count as a lost wave of the campaign.
+    void OnPvpFightClicked() { FoldHomeControls(); }
+    /// Folds the settings away and hides what only the home screen offers.
+    void FoldHomeControls();
 
     void ShowBalances();
     void ShowCountBars(const Widget& allyPlace, const Widget& enemyPlace);
