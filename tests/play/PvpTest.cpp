@@ -1,3 +1,4 @@
+#include "battle/controller/BattleController.h"
 #include "battle/pvp/PvpController.h"
 #include "battle/pvp/PvpData.h"
 #include "battle/pvp/PvpProfile.h"
@@ -219,6 +220,24 @@ TEST_F(PvpTest, ARenewalWhoseCountdownHasRunOutIsFree)
     EXPECT_NE(ListNames(), names);
 }
 
+TEST_F(PvpTest, NeitherAnOpponentNorAPlayerWithoutTroopsIsFought)
+{
+    StartAt({.waves = Waves});
+    for (SoldierInfo& troop : Pvp().WeakerEnemySoldiers)
+        troop.Count = 0;
+    OpenPanel("PvpUIPanel");
+    EXPECT_TRUE(Game().CanTap(RowButton, 0));
+    EXPECT_FALSE(Game().CanTap(RowButton, 2)) << "nobody would come on to the field to fight";
+
+    Game().Tap("PvpUIPanel.OnClose");
+    Game().Wait(1);
+    for (SoldierInfo& troop : Profile().SoldierInfoArr)
+        troop.Count = 0;
+    OpenPanel("PvpUIPanel");
+    for (const int row : {0, 1, 2})
+        EXPECT_FALSE(Game().CanTap(RowButton, row)) << "the player has nobody to send";
+}
+
 class DuelTest : public PvpTest {
 protected:
     DuelTest() { SetRemote("pvp_type", 1); }
@@ -261,6 +280,19 @@ TEST_F(DuelTest, AWonDuelDrawsANewOpponentAndALostOneKeepsIt)
     Restart();
     EXPECT_EQ(State().playerInfo.Name, opponent);
     EXPECT_EQ(State().PvpWinBattleCount, 1);
+}
+
+TEST_F(DuelTest, APlayerWithoutTroopsHasNoDuelThatCouldNeverEnd)
+{
+    StartAt({.waves = Waves, .army = {{Swordman, 0, 1}}});
+    OpenPanel("Pvp2Panel");
+    EXPECT_FALSE(Game().CanTap(DuelFight));
+
+    const std::vector<SoldierInfo> army{{.Type = Archer, .IsUnlocked = true, .Level = 1, .Count = 3}};
+    Battle().StartPvpBattle(PlayerType::Stronger, army);
+    Game().Wait(3);
+    EXPECT_EQ(Controller().State, GameState::PreBattle);
+    EXPECT_TRUE(Battle().CanStartBattle());
 }
 
 TEST_F(DuelTest, RenewalReplacesTheOpponentFreeThenForAVideo)

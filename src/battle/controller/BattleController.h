@@ -30,6 +30,8 @@ public:
 
     /// Fights the current wave.
     void StartBattle();
+    /// A PvP fight needs troops on both sides, or nothing could ever happen on its field.
+    static bool CanFightPvp(std::span<const SoldierInfo> enemySoldiers);
     /// Fights a copy of that army.
     void StartPvpBattle(PlayerType enemyType, std::span<const SoldierInfo> enemySoldiers);
     void StartSuperBossBattle();

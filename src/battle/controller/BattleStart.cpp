@@ -98,9 +98,14 @@ void BattleController::OnMapLoadedOnNormalBattle()
     TrackWaveStart();
 }
 
+bool BattleController::CanFightPvp(std::span<const SoldierInfo> enemySoldiers)
+{
+    return Profile().CalculateTotalSoldier() > 0 && CalculateSoldierCount(enemySoldiers) > 0;
+}
+
 void BattleController::StartPvpBattle(PlayerType enemyType, std::span<const SoldierInfo> enemySoldiers)
 {
-    if (!CanStartBattle())
+    if (!CanStartBattle() || !CanFightPvp(enemySoldiers))
         return;
     PrepareBattle(BattleType::Pvp, CalculateSoldierCount(enemySoldiers));
     spawner->SetPvpArmy({enemySoldiers.begin(), enemySoldiers.end()});

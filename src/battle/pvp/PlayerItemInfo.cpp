@@ -86,6 +86,9 @@ void PlayerItemInfo::SetInfoOpponent()
     if (Bg)
         Bg->SetColor(opponent->IsWin ? ColorWin : ColorNormal);
     ShowFlag(opponent->Flag);
+    // A row of the list is its opponent's fight button.
+    if (auto* fightButton = GetEntity().Find<Button>())
+        fightButton->SetInteractable(Pvp().CanFight(playerType));
 }
 
 void PlayerItemInfo::SetInfoPlayer()
@@ -106,7 +109,7 @@ void PlayerItemInfo::ShowFlag(int flagIndex)
 
 void PlayerItemInfo::FightBattle()
 {
-    if (Pvp().SetPlayerType(playerType)) {
+    if (Pvp().CanFight(playerType) && Pvp().SetPlayerType(playerType)) {
         EventManager::Instance().Raise(PvpFightBattleEvent{.playerType = Pvp().playerType});
         TrackingManager::TrackEvent(TrackingEvent::Fight_Pvp1, {{TrackingParameter::Player_Type, NameOf(playerType)}});
         Ui().pvpUIPanel->Hide();

@@ -57,7 +57,7 @@ void Pvp2Panel::OnInAnimationStart()
 {
     CheckGift();
     userItemInfo.SetInfo();
-    playerItemInfo.SetInfoPlayer();
+    SetOpponentInfo();
     countDownTxt.SetText(FreeResetText(Pvp().pvpProfile.nextFreeResetCountDown));
     SetButtonState();
     Effect.SetActive(false);
@@ -97,6 +97,18 @@ void Pvp2Panel::SetButtonState()
 void Pvp2Panel::SetUserInfo()
 {
     userItemInfo.SetInfo();
+    SetFightButState();
+}
+
+void Pvp2Panel::SetOpponentInfo()
+{
+    playerItemInfo.SetInfoPlayer();
+    SetFightButState();
+}
+
+void Pvp2Panel::SetFightButState()
+{
+    fightBut.SetInteractable(Pvp().CanFight(Pvp().pvpProfile.playerType));
 }
 
 void Pvp2Panel::OnWinAllPlayer()
@@ -107,7 +119,7 @@ void Pvp2Panel::OnWinAllPlayer()
 void Pvp2Panel::OnWinPlayer()
 {
     Pvp().InitPvpPlayerInfo();
-    playerItemInfo.SetInfoPlayer();
+    SetOpponentInfo();
 }
 
 void Pvp2Panel::ShowCountDown(const PvpResetCountDownEvent& countDown)
@@ -118,6 +130,8 @@ void Pvp2Panel::ShowCountDown(const PvpResetCountDownEvent& countDown)
 void Pvp2Panel::FightClick()
 {
     const PlayerType opponent = Pvp().pvpProfile.playerType;
+    if (!Pvp().CanFight(opponent))
+        return;
     EventManager::Instance().Raise(PvpFightBattleEvent{.playerType = opponent});
     Hide();
     TrackingManager::TrackEvent(TrackingEvent::Fight_Pvp2, {{TrackingParameter::Player_Type, NameOf(opponent)}});
@@ -150,7 +164,7 @@ Routine Pvp2Panel::CoShowRenewal()
     Effect.SetActive(true);
     co_await Seconds(0.2f);
     userItemInfo.SetInfo();
-    playerItemInfo.SetInfoPlayer();
+    SetOpponentInfo();
     SetButtonState();
     co_await Seconds(0.8f);
     Effect.SetActive(false);

@@ -27,6 +27,8 @@ private:
     void StopPulse();
     void SetButtonState();
     void SetUserInfo();
+    void SetOpponentInfo();
+    void SetFightButState();
     void OnWinAllPlayer();
     void OnWinPlayer();
     void ShowCountDown(const PvpResetCountDownEvent& countDown);
@@ -39,6 +41,7 @@ private:
     Text& countDownTxt = Find<Text>("countDownTxt");
     PlayerItemInfo& userItemInfo;
     PlayerItemInfo& playerItemInfo;
+    Button& fightBut = Find<Button>("fightBut");
     Slider& progress = Find<Slider>("progress");
     Text& progressTxt = Find<Text>("progressTxt");
     Widget& videoBarGo = Find("videoBarGo");

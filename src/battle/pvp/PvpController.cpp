@@ -276,6 +276,11 @@ bool PvpController::CheckWinPlayer(PlayerType type)
     return opponent && opponent->IsWin;
 }
 
+bool PvpController::CanFight(PlayerType type) const
+{
+    return BattleController::CanFightPvp(ArmyOf(type));
+}
+
 void PvpController::OnFightBattle(const PvpFightBattleEvent& fight)
 {
     Battle().StartPvpBattle(fight.playerType, ArmyOf(fight.playerType));

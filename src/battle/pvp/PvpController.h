@@ -41,6 +41,8 @@ public:
     /// Chooses the opponent of the list to fight; false when it has been beaten already.
     bool SetPlayerType(PlayerType type);
     bool CheckWinPlayer(PlayerType type);
+    /// Whether both the player and that opponent have troops to fight with.
+    bool CanFight(PlayerType type) const;
 
     /// Draws the three armies from the player's.
     void ResetPvpEnemy();
