@@ -53,7 +53,10 @@ void GameOverUIPanel::GetRemoteConfig()
 
 void GameOverUIPanel::HoldReward(bool isWin, int gold, int gem)
 {
-    BattleReward held = BattleReward::AtLeastMinimum(Battle().battleType, gold, gem);
+    const BattleType battleType = Battle().battleType;
+    AfterBattle::RecordResult(battleType, isWin);
+    wonWave = AfterBattle::WaveWon(battleType, isWin);
+    BattleReward held = BattleReward::AtLeastMinimum(battleType, gold, gem);
     if (!isWin)
         held.ApplyLoss();
     Owe(held);
@@ -82,7 +85,6 @@ void GameOverUIPanel::SetInfo(bool isWin, int gold, int gem)
         reward.ApplyLoss();
     ShowOutcome();
 
-    AfterBattle::RecordResult(Battle().battleType, isWin);
     Owe(reward);
     Show();
 }
@@ -138,7 +140,7 @@ void GameOverUIPanel::OnInAnimationStart()
 
 void GameOverUIPanel::Owe(const BattleReward& owed)
 {
-    pending.Owe({.gold = SaturatingCast<std::uint64_t>(owed.Gold), .gem = owed.Gem});
+    pending.Owe({.gold = SaturatingCast<std::uint64_t>(owed.Gold), .gem = owed.Gem, .wonWave = wonWave});
 }
 
 void GameOverUIPanel::MultiplyReward(int factor)

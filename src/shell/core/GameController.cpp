@@ -77,8 +77,7 @@ void GameController::OnStart()
 
 void GameController::NextWave()
 {
-    ++Profile().WaveIndex;
-    if (Profile().AddWaveCount(1))
+    if (Profile().PassWave(false))
         Ui().unlockNewSoliderPanel->SetInfo(Profile().SoliderUnlockNew);
 }
 

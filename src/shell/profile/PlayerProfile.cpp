@@ -76,6 +76,9 @@ void PlayerProfile::Grant(const Reward& reward)
     for (const Troops& troops : reward.troops)
         GrantSoldier(troops.type, troops.count);
     talentProfile->Grant(reward.talents);
+    // A step that the campaign has taken since it was owed is not taken again.
+    if (const auto& won = reward.wonWave; won && won->level == GameLevel && won->wave == WaveIndex)
+        PassWave(won->endsLevel);
 }
 
 int PlayerProfile::LevelOf(SoldierType type) const
@@ -180,6 +183,18 @@ bool PlayerProfile::AddWaveCount(int value)
         }
     }
     return false;
+}
+
+bool PlayerProfile::PassWave(bool endsLevel)
+{
+    const bool isUnlocked = AddWaveCount(1);
+    if (endsLevel) {
+        LevelUp(1);
+        WaveIndex = 0;
+    } else {
+        ++WaveIndex;
+    }
+    return isUnlocked;
 }
 
 void PlayerProfile::LevelUp(int value)

@@ -101,6 +101,8 @@ public:
 
     /// True when this unlocked a kind, which is then SoliderUnlockNew.
     bool AddWaveCount(int value);
+    /// Moves the campaign on from a won wave: to the next wave, or to the next level's first. Returns as AddWaveCount.
+    bool PassWave(bool endsLevel);
     void LevelUp(int value);
     void AddBuyArmyCount(int value);
 
