@@ -100,6 +100,12 @@ void GameController::RestartWave()
     flyChestController->AddLoseCount();
 }
 
+bool GameController::IsAtHome() const
+{
+    // A decided battle is PreBattle already, but its field stays open until the result screen is left.
+    return State == GameState::PreBattle && battleController->CanStartBattle();
+}
+
 void GameController::CheckSkipRewardAds()
 {
     if (Profile().WaveCount + 1 >= Remote().upgradeTroopStartWave)

@@ -119,7 +119,7 @@ void MainBottomUIPanel::OnShopClick()
     PlayClick();
     if (!HomeScreen::IsPastFirstWaves())
         return;
-    if (Controller().State == GameState::PreBattle) {
+    if (Controller().IsAtHome()) {
         Ui().ShopPanel->Show(ShopPositionType::Start);
         TrackingManager::TrackEvent(TrackingEvent::SHOP_CLICK);
     }
@@ -166,7 +166,7 @@ void MainBottomUIPanel::OnBuyArmyClick()
 {
     PlayClick();
     ReportTap();
-    if (Controller().State == GameState::PreBattle)
+    if (Controller().IsAtHome())
         TrackPurchaseClick(TrackingEvent::BUY_SOLIDER_CLICK, BuyArmyByState());
 }
 
@@ -224,7 +224,7 @@ void MainBottomUIPanel::OnUpgradeClick()
 {
     PlayClick();
     ReportTap();
-    if (Controller().State != GameState::PreBattle)
+    if (!Controller().IsAtHome())
         return;
 
     bool isAvailable = true;
