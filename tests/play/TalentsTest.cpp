@@ -183,6 +183,33 @@ TEST_F(Talents1, CastleAndPricesChangeOnlyOnceUnlocked)
     }
 }
 
+TEST_F(Talents1, GoldReductionLowersThePricesAsSoonAsItUnlocksOrRises)
+{
+    const auto expectPrices = [this](const char* price) {
+        EXPECT_EQ(Game().Text("MainBottomUIPanel.buyArmyGoldTxt"), price);
+        EXPECT_EQ(Game().Text("MainBottomUIPanel.upgradeGoldTxt"), price);
+    };
+    // Both prices are 510 before the talent, which takes off 2 % at its first level and 2 % more at each next.
+    SetPref("b_a_c", 57);
+    SetPref("b_s_c", 8);
+    StartWith({TalentType::Attack}, 2000);
+    expectPrices("510");
+    Profile().WaveCount = 30;
+    Talents().CheckUnlockTalentItem();
+    expectPrices("500");
+    Game().Quit();
+
+    StartWith({TalentType::GoldReduction}, 2000);
+    Open();
+    Game().Tap(GoldRoll);
+    Game().Wait(4);
+    Game().Tap("TalentPanel.Close");
+    Game().Until(FightButton, 2);
+    expectPrices("490");
+    Game().Tap("MainBottomUIPanel.OnBuyArmyClick");
+    EXPECT_EQ(Profile().Gold(), 2000 - 100 - 490);
+}
+
 TEST_F(Talents1, DamagedValuesAreRepairedAlone)
 {
     SetPref("talent_u_list", "[7,99,7,2]");

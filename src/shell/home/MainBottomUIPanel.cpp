@@ -54,6 +54,7 @@ void MainBottomUIPanel::OnStart()
     EventManager& events = EventManager::Instance();
     events.AddListener<ChangeGoldEvent>(this, &MainBottomUIPanel::OnGoldChanged);
     events.AddListener<SoldierUpgradedEvent>(this, &MainBottomUIPanel::SetUpgradeButStatus);
+    events.AddListener<PricesChangedEvent>(this, &MainBottomUIPanel::OnPricesChanged);
     SetBtnArmyStatus();
     SetUpgradeButStatus();
 
@@ -134,6 +135,13 @@ void MainBottomUIPanel::OnNotEnoughGold(const Widget& button)
     }
     const Rect bounds = button.CanvasRect();
     InstantiateTextFx(BtnGroupBar.ToLocal({bounds.Centre().x, bounds.max.y}));
+}
+
+void MainBottomUIPanel::OnPricesChanged()
+{
+    SetBuyArmyPriceText();
+    SetBtnArmyStatus();
+    SetUpgradeButStatus();
 }
 
 void MainBottomUIPanel::InstantiateTextFx(Vec2 anchorPos)

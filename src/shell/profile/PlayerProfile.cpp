@@ -219,6 +219,13 @@ void PlayerProfile::CalculateUpgradePrice()
     CurrentUpgradePrice = talentProfile->ReducePrice(Config().GetUpgradePrice(BuySlotCount));
 }
 
+void PlayerProfile::CalculatePrices()
+{
+    CalculateArmyPrice();
+    CalculateUpgradePrice();
+    EventManager::Instance().Raise(PricesChangedEvent{});
+}
+
 bool PlayerProfile::CanUpgradeSoldierAndCastle() const
 {
     return CanUpgradeSoldierByGold() && RandomProfile->CanRandomUpgrade();

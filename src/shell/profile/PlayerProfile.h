@@ -115,6 +115,8 @@ public:
 
     void CalculateArmyPrice();
     void CalculateUpgradePrice();
+    /// Both, when what they are reduced by has changed; the buttons are told.
+    void CalculatePrices();
     bool CanBuySoldierByGold() const { return gold >= CurrentArmyPrice; }
     bool CanUpgradeSoldierByGold() const { return gold >= CurrentUpgradePrice; }
     bool CanUpgradeSoldierAndCastle() const;
