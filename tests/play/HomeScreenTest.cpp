@@ -1,6 +1,7 @@
 #include "battle/hud/LuckyBar.h"
 #include "battle/hud/WaveBar.h"
 #include "framework/utils/ColorUtils.h"
+#include "shell/core/GameController.h"
 #include "shell/core/GameManager.h"
 #include "shell/home/MainBottomUIPanel.h"
 #include "shell/home/MainUIPanel.h"
@@ -170,6 +171,29 @@ TEST_F(HomeScreenTest, GoldThatArrivesInABattleLeavesTheHomeBarDown)
     EXPECT_THAT(Game().Ui().panels, Not(Contains("MainBottomUIPanel")));
     EXPECT_FALSE(Arrow().IsRunning());
     EXPECT_FALSE(Game().CanTap("MainUIPanel.Retry")) << "not in the first waves";
+}
+
+TEST_F(HomeScreenTest, TheCountersOpenNoShopBetweenABattlesEndAndItsResult)
+{
+    constexpr std::array Counters{"MainUIPanel.GotoShopCoin", "MainUIPanel.GotoShopGem"};
+    StartAt({.waves = 4});
+
+    BeginBattle();
+    DeployAll();
+    Game().WaitFor([] { return Controller().State != GameState::InBattle; }, 60, "the battle to end");
+    ASSERT_EQ(Controller().State, GameState::PreBattle) << "a win with more waves to come";
+    for (const char* counter : Counters) {
+        Game().Tap(counter);
+        Game().Wait(0.5);
+        EXPECT_FALSE(Game().IsShown("ShopUIPanel")) << counter;
+    }
+    EXPECT_THAT(Game().Ui().panels, Not(Contains("MainBottomUIPanel")));
+
+    AwaitResult();
+    LeaveResult();
+    DismissPopups();
+    Game().Tap(Counters[0]);
+    Game().Until("ShopUIPanel", 2);
 }
 
 TEST_F(HomeScreenTest, AllThirteenCardsCanBeTappedAndAreWholeAgainInTheNextBattle)

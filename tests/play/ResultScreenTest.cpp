@@ -1,8 +1,11 @@
 #include "battle/controller/BattleController.h"
+#include "battle/pvp/PvpController.h"
+#include "battle/pvp/PvpProfile.h"
 #include "battle/result/GameOverUIPanel.h"
 #include "economy/xgold/XGoldOdds.h"
 #include "shell/core/GameController.h"
 #include "shell/core/GameManager.h"
+#include "shell/data/GameConfiguration.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
@@ -22,10 +25,17 @@ protected:
 
     static void GoToBossWave() { Profile().WaveIndex = static_cast<int>(Manager().levelData.WaveList.size()) - 1; }
 
+    /// Decides the battle, and opens the screen at once.
     static void Open(bool isWin, int gold, int gem)
     {
-        Controller().State = isWin && !Manager().IsLastWaveOfLevel() ? GameState::PreBattle : GameState::Finished;
+        Decide(isWin, gold, gem);
         Ui().GameOverUiPanel->SetInfo(isWin, gold, gem);
+    }
+
+    static void Decide(bool isWin, int gold, int gem)
+    {
+        Controller().State = isWin && !Manager().IsLastWaveOfLevel() ? GameState::PreBattle : GameState::Finished;
+        Ui().GameOverUiPanel->HoldReward(isWin, gold, gem);
     }
 
     void OpenAndSpin(bool isWin, int gold, int gem)
@@ -112,7 +122,7 @@ TEST_F(ResultScreenTest, TheShownRewardIsGrantedOnceWheneverTheGameEnds)
         int gold;
     };
     const Moment moments[] = {
-        {"before the screen", [] { Ui().GameOverUiPanel->HoldReward(false, 10, 0); }, 10},
+        {"before the screen", [] { Decide(false, 10, 0); }, 10},
         {"during the spin", [&] { Open(false, 10, 0), Game().Wait(0.8); }, 10},
         {"during the video", [&] { OpenAndSpin(false, 10, 0), Game().Tap(Video), Game().Wait(1); }, 20},
         {"after the video", [&] { OpenAndSpin(false, 10, 0), WatchVideo(); }, 60},
@@ -134,6 +144,70 @@ TEST_F(ResultScreenTest, TheShownRewardIsGrantedOnceWheneverTheGameEnds)
             ASSERT_EQ(Profile().Gold(), expected) << moment.name << (isKilled ? ", killed" : ", quit");
         }
     }
+}
+
+TEST_F(ResultScreenTest, AWinAndTheStepPastItsWaveAreKeptTogetherWheneverTheGameEnds)
+{
+    struct Moment {
+        const char* name;
+        std::function<void()> reach;
+        int gold;
+        int gems;
+    };
+    const Moment moments[] = {
+        {"before the screen", [] { Decide(true, 40, 1); }, 40, 1},
+        {"during the spin", [&] { Open(true, 40, 1), Game().Wait(0.8); }, 40, 1},
+        {"after the video", [&] { OpenAndSpin(true, 40, 1), WatchVideo(); }, 240, 6},
+        {"during the hide", [&] { OpenAndSpin(true, 40, 1), Game().Tap(NextButton); }, 80, 2},
+        {"after the hide", [&] { OpenAndSpin(true, 40, 1), Leave(); }, 80, 2},
+    };
+
+    // Ten wins in a row, the sixth of them at the first level's boss.
+    StartAt({});
+    std::uint64_t gold = 0;
+    int gems = 0;
+    int waves = 0;
+    for (const Moment& moment : moments) {
+        for (const bool isKilled : {true, false}) {
+            const int level = Profile().GameLevel;
+            const int wave = Manager().IsLastWaveOfLevel() ? -1 : Profile().WaveIndex;
+            moment.reach();
+            if (isKilled)
+                Game().Kill();
+            else
+                Game().Quit();
+            Start();
+            gold += moment.gold;
+            gems += moment.gems;
+            ++waves;
+            const std::string when = std::string(moment.name) + (isKilled ? ", killed" : ", quit");
+            ASSERT_EQ(Profile().Gold(), gold) << when;
+            ASSERT_EQ(Profile().Gem(), gems) << when;
+            ASSERT_EQ(Profile().WaveCount, waves) << when;
+            ASSERT_EQ(Profile().GameLevel, wave < 0 ? level + 1 : level) << when;
+            ASSERT_EQ(Profile().WaveIndex, wave + 1) << when;
+        }
+    }
+}
+
+TEST_F(ResultScreenTest, AWonPvpFightThatIsKilledBeforeItsResultHasBeatenItsOpponent)
+{
+    StartAt({.waves = 30});
+    PvpController& pvp = *Controller().PvpTotalController;
+    pvp.WeakerEnemySoldiers = {{.Type = SoldierType::Swordman, .IsUnlocked = true, .Level = 1, .Count = 1}};
+    Game().Tap("PvpIcon.Click");
+    Game().Until("PvpUIPanel", 2);
+    Game().Tap("PlayerItemInfo.FightBattle", 2);
+    Game().Until("InBattleBottomUIPanel", 10);
+    DeployAll();
+    Game().WaitFor([] { return Controller().State != GameState::InBattle; }, 60, "the fight to be decided");
+    Game().Kill();
+
+    Start();
+    EXPECT_EQ(Profile().Gem(), Config().pvpRewardGem);
+    EXPECT_TRUE(Profile().pvpProfile->OpponentOf(PlayerType::Weaker)->IsWin);
+    EXPECT_EQ(Profile().pvpProfile->userInfo.WinNumber, 1);
+    EXPECT_EQ(Profile().WaveCount, 30);
 }
 
 TEST_F(ResultScreenTest, WinningTheBossWavePaysMoreStartsTheNextLevelAndAsksForARating)

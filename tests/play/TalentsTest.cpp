@@ -183,6 +183,33 @@ TEST_F(Talents1, CastleAndPricesChangeOnlyOnceUnlocked)
     }
 }
 
+TEST_F(Talents1, GoldReductionLowersThePricesAsSoonAsItUnlocksOrRises)
+{
+    const auto expectPrices = [this](const char* price) {
+        EXPECT_EQ(Game().Text("MainBottomUIPanel.buyArmyGoldTxt"), price);
+        EXPECT_EQ(Game().Text("MainBottomUIPanel.upgradeGoldTxt"), price);
+    };
+    // Both prices are 510 before the talent, which takes off 2 % at its first level and 2 % more at each next.
+    SetPref("b_a_c", 57);
+    SetPref("b_s_c", 8);
+    StartWith({TalentType::Attack}, 2000);
+    expectPrices("510");
+    Profile().WaveCount = 30;
+    Talents().CheckUnlockTalentItem();
+    expectPrices("500");
+    Game().Quit();
+
+    StartWith({TalentType::GoldReduction}, 2000);
+    Open();
+    Game().Tap(GoldRoll);
+    Game().Wait(4);
+    Game().Tap("TalentPanel.Close");
+    Game().Until(FightButton, 2);
+    expectPrices("490");
+    Game().Tap("MainBottomUIPanel.OnBuyArmyClick");
+    EXPECT_EQ(Profile().Gold(), 2000 - 100 - 490);
+}
+
 TEST_F(Talents1, DamagedValuesAreRepairedAlone)
 {
     SetPref("talent_u_list", "[7,99,7,2]");
@@ -224,6 +251,13 @@ protected:
 
     int ShownTotal() { return std::stoi(Game().Text("RerollPanel.txt2")); }
 
+    /// What the reel adds to the stat, whose present percent heads the pop-up.
+    int ShownGain()
+    {
+        const std::string stat = Game().Text("RerollPanel.txt1");
+        return ShownTotal() - std::stoi(stat.substr(stat.find(": ") + 2));
+    }
+
     void Leave(std::string_view button)
     {
         Game().Until(Claim, 12);
@@ -260,12 +294,21 @@ TEST_F(Talents2, AGoldUpgradeGivesWhatTheReelLastShowed)
     EXPECT_EQ(Game().Text("Talent2Item.goldUpgradeTxt"), "300");
     EXPECT_THAT(TakeEventNames(), IsSupersetOf({"reward_show_reroll_popup", "ads_completed"}));
 
-    // Closing forfeits the upgrade, and the gold stays paid.
+    // Closing keeps the upgrade that was paid for, as the reel showed it; closing while it turns, what it stops on.
     Game().Tap(RowButton);
+    Game().Until(Claim, 4);
+    const int gain = ShownGain();
     Leave("RerollPanel.OnClose");
+    EXPECT_EQ(TotalPercent(), second + gain);
+    Game().Tap(RowButton);
+    Game().Until("RerollPanel", 10);
+    Game().Wait(0.6);
+    ASSERT_FALSE(Game().CanTap(Claim));
+    Game().Tap("RerollPanel.OnClose");
+    Game().Until(RowButton, 2);
     Restart();
-    EXPECT_EQ(TotalPercent(), second);
-    EXPECT_EQ(Talents().GetLevel(0), 1);
+    EXPECT_GT(TotalPercent(), second + gain);
+    EXPECT_EQ(Talents().GetLevel(0), 3);
     EXPECT_EQ(Talents().GetGoldUpgrade(0), 900);
     EXPECT_EQ(Profile().Gold(), 50);
 }

@@ -26,6 +26,7 @@
 #include "shell/data/RemoteValues.h"
 #include "shell/home/MainLeftUIPanel.h"
 #include "shell/home/MainUIPanel.h"
+#include "shell/profile/PendingRewards.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
 
@@ -105,10 +106,7 @@ void CheckBattleChest()
 
 void GoToNextLevel()
 {
-    PlayerProfile& profile = Profile();
-    profile.AddWaveCount(1);
-    profile.LevelUp(1);
-    profile.WaveIndex = 0;
+    Profile().PassWave(true);
     Manager().GetDataLevelCurrent();
     Controller().CheckLoadLevelMap();
     Ui().mainUIPanel->waveBar.SetNextLevel();
@@ -135,6 +133,13 @@ void RecordResult(BattleType battleType, bool isWin)
 bool EndsLevel(bool isWin)
 {
     return isWin && Controller().State == GameState::Finished;
+}
+
+std::optional<WonWave> WaveWon(BattleType battleType, bool isWin)
+{
+    if (battleType != BattleType::Normal || !isWin)
+        return std::nullopt;
+    return WonWave{.level = Profile().GameLevel, .wave = Profile().WaveIndex, .endsLevel = EndsLevel(isWin)};
 }
 
 void RunPostBattleChecks(bool isWin)

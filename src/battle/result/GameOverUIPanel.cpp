@@ -53,7 +53,10 @@ void GameOverUIPanel::GetRemoteConfig()
 
 void GameOverUIPanel::HoldReward(bool isWin, int gold, int gem)
 {
-    Owe(BattleReward::Of(Battle().battleType, isWin, gold, gem));
+    const BattleType battleType = Battle().battleType;
+    AfterBattle::RecordResult(battleType, isWin);
+    wonWave = AfterBattle::WaveWon(battleType, isWin);
+    Owe(BattleReward::Of(battleType, isWin, gold, gem));
 }
 
 void GameOverUIPanel::SetInfo(bool isWin, int gold, int gem)
@@ -77,7 +80,6 @@ void GameOverUIPanel::SetInfo(bool isWin, int gold, int gem)
         Sound().PlayOneShot(SoundType::Win, 1);
     ShowOutcome();
 
-    AfterBattle::RecordResult(Battle().battleType, isWin);
     Owe(reward);
     Show();
 }
@@ -132,7 +134,7 @@ void GameOverUIPanel::OnInAnimationStart()
 
 void GameOverUIPanel::Owe(const BattleReward& owed)
 {
-    pending.Owe({.gold = SaturatingCast<std::uint64_t>(owed.Gold), .gem = owed.Gem});
+    pending.Owe({.gold = SaturatingCast<std::uint64_t>(owed.Gold), .gem = owed.Gem, .wonWave = wonWave});
 }
 
 void GameOverUIPanel::MultiplyReward(int factor)

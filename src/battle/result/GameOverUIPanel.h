@@ -12,15 +12,15 @@ class ConfettiBurst;
 class ResultBanner;
 class XGoldBonus;
 
-/// The result screen that closes every battle. Its reward is owed from the moment the battle is decided, grows with
-/// the reel and the video, and is granted when the screen has finished hiding.
+/// The result screen that closes every battle. Its reward is owed from the moment the battle is decided, together with
+/// what the win moves on, grows with the reel and the video, and is granted when the screen has finished hiding.
 class GameOverUIPanel : public BaseUI {
 public:
     static constexpr std::string_view Layout = "result/GameOverUIPanel";
 
     explicit GameOverUIPanel(Entity& entity);
 
-    /// Keeps the reward of a decided battle safe during the wait for this screen.
+    /// Records the result of a decided battle and keeps its reward safe during the wait for this screen.
     void HoldReward(bool isWin, int gold, int gem);
     /// Opens the screen.
     void SetInfo(bool isWin, int gold, int gem);
@@ -81,6 +81,8 @@ private:
 
     Stage stage = Stage::Closed;
     BattleReward reward;
+    /// Owed with the reward until the campaign has moved on.
+    std::optional<WonWave> wonWave;
     PendingReward pending;
     bool IsWin = false;
     bool shouldAddSkipAds = false;

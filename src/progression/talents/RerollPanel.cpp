@@ -55,11 +55,8 @@ void RerollPanel::OnOutAnimationFinish()
 
 void RerollPanel::OnClaimClick()
 {
-    if (rerollSpin.IsSpinning())
-        return;
-    upgrade.Grant();
-    Ui().talent2Panel->talent2ItemList.at(row)->UpdateTalentData(stat);
-    Hide();
+    if (!rerollSpin.IsSpinning())
+        Claim();
 }
 
 void RerollPanel::OnRerollVideoClick()
@@ -75,7 +72,14 @@ void RerollPanel::OnRerollVideoClick()
 
 void RerollPanel::OnClose()
 {
-    upgrade.Settle();
+    // A reel that is still turning has drawn its outcome already.
+    Claim();
+}
+
+void RerollPanel::Claim()
+{
+    upgrade.Grant();
+    Ui().talent2Panel->talent2ItemList.at(row)->UpdateTalentData(stat);
     Hide();
 }
 

@@ -9,7 +9,7 @@ namespace Pellmark {
 class RerollSpin;
 
 /// Spins for how much a soldier's stat rises. The player claims the outcome, or watches a video to spin again;
-/// closing the pop-up forfeits the upgrade.
+/// closing the pop-up claims it too, since the upgrade has been paid for.
 class RerollPanel : public BaseUI {
 public:
     static constexpr std::string_view Layout = "talents/RerollPanel";
@@ -26,6 +26,7 @@ private:
     void OnClaimClick();
     void OnRerollVideoClick();
     void OnClose();
+    void Claim();
     void OnRewardComplete() { Spin(0); }
 
     void Spin(float delay);

@@ -31,10 +31,8 @@ void TalentController::CheckUnlockTalentItem()
     if (!talentProfile.IsUnlockTalent)
         return;
     for (const TalentConfig& config : gameManager.talentInfoData->TalentConfigs) {
-        if (Profile().WaveCount >= config.LevelUnlock && !talentProfile.IsUnlocked(config.talentType)) {
-            talentProfile.TalentUnlockList.push_back(config.talentType);
-            talentProfile.talentUnlockInfo.push_back({.talentType = config.talentType});
-        }
+        if (Profile().WaveCount >= config.LevelUnlock && !talentProfile.IsUnlocked(config.talentType))
+            talentProfile.Unlock(config.talentType);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "progression/talents/TalentData.h"
 #include "shell/core/GameManager.h"
 #include "shell/data/SoliderUnlockData.h"
+#include "shell/profile/PlayerProfile.h"
 #include "shell/profile/Saved.h"
 
 namespace Pellmark {
@@ -46,6 +47,13 @@ bool TalentProfile::IsUnlocked(TalentType type) const
     return std::ranges::find(TalentUnlockList, type) != TalentUnlockList.end();
 }
 
+void TalentProfile::Unlock(TalentType type)
+{
+    TalentUnlockList.push_back(type);
+    talentUnlockInfo.push_back({.talentType = type});
+    OnReductionChanged(type);
+}
+
 void TalentProfile::AddLevel(TalentType type)
 {
     const TalentConfig& config = Manager().talentInfoData->TalentConfigs[type];
@@ -56,6 +64,14 @@ void TalentProfile::AddLevel(TalentType type)
     Log::Info("<color=cyan>=>{0},Level:{1},Fake:{2},Real:{3}</color>", NameOf(type), info.Level, info.PercentFake,
               info.PercentReal);
     CheckAddToTalentBoostDict(type, config.ShowReal);
+    OnReductionChanged(type);
+}
+
+void TalentProfile::OnReductionChanged(TalentType type)
+{
+    // The prices follow at once, not at the next start.
+    if (type == TalentType::GoldReduction)
+        baseProfile.CalculatePrices();
 }
 
 std::uint64_t TalentProfile::ReducePrice(std::uint64_t price) const

@@ -58,6 +58,8 @@ public:
     void Grant(const TalentReward& reward);
 
     bool IsUnlocked(TalentType type) const;
+    /// Unlocks a talent, and marks it new for the talent screen.
+    void Unlock(TalentType type);
     void AddLevel(TalentType type);
     /// What is left of an army or upgrade price after the GoldReduction talent.
     std::uint64_t ReducePrice(std::uint64_t price) const;
@@ -90,6 +92,7 @@ private:
     void LoadSoldierRows();
     void GetTalentBoostDict();
     void CheckAddToTalentBoostDict(TalentType type, int boostPercent);
+    void OnReductionChanged(TalentType type);
 };
 
 } // namespace Pellmark

@@ -77,8 +77,7 @@ void GameController::OnStart()
 
 void GameController::NextWave()
 {
-    ++Profile().WaveIndex;
-    if (Profile().AddWaveCount(1))
+    if (Profile().PassWave(false))
         Ui().unlockNewSoliderPanel->SetInfo(Profile().SoliderUnlockNew);
 }
 
@@ -99,6 +98,12 @@ void GameController::RestartWave()
     battleController->RemoveRemainSoldierOnMap();
     State = GameState::PreBattle;
     flyChestController->AddLoseCount();
+}
+
+bool GameController::IsAtHome() const
+{
+    // A decided battle is PreBattle already, but its field stays open until the result screen is left.
+    return State == GameState::PreBattle && battleController->CanStartBattle();
 }
 
 void GameController::CheckSkipRewardAds()

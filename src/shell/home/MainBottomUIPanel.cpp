@@ -54,6 +54,7 @@ void MainBottomUIPanel::OnStart()
     EventManager& events = EventManager::Instance();
     events.AddListener<ChangeGoldEvent>(this, &MainBottomUIPanel::OnGoldChanged);
     events.AddListener<SoldierUpgradedEvent>(this, &MainBottomUIPanel::SetUpgradeButStatus);
+    events.AddListener<PricesChangedEvent>(this, &MainBottomUIPanel::OnPricesChanged);
     SetBtnArmyStatus();
     SetUpgradeButStatus();
 
@@ -119,7 +120,7 @@ void MainBottomUIPanel::OnShopClick()
     PlayClick();
     if (!HomeScreen::IsPastFirstWaves())
         return;
-    if (Controller().State == GameState::PreBattle) {
+    if (Controller().IsAtHome()) {
         Ui().ShopPanel->Show(ShopPositionType::Start);
         TrackingManager::TrackEvent(TrackingEvent::SHOP_CLICK);
     }
@@ -134,6 +135,13 @@ void MainBottomUIPanel::OnNotEnoughGold(const Widget& button)
     }
     const Rect bounds = button.CanvasRect();
     InstantiateTextFx(BtnGroupBar.ToLocal({bounds.Centre().x, bounds.max.y}));
+}
+
+void MainBottomUIPanel::OnPricesChanged()
+{
+    SetBuyArmyPriceText();
+    SetBtnArmyStatus();
+    SetUpgradeButStatus();
 }
 
 void MainBottomUIPanel::InstantiateTextFx(Vec2 anchorPos)
@@ -166,7 +174,7 @@ void MainBottomUIPanel::OnBuyArmyClick()
 {
     PlayClick();
     ReportTap();
-    if (Controller().State == GameState::PreBattle)
+    if (Controller().IsAtHome())
         TrackPurchaseClick(TrackingEvent::BUY_SOLIDER_CLICK, BuyArmyByState());
 }
 
@@ -224,7 +232,7 @@ void MainBottomUIPanel::OnUpgradeClick()
 {
     PlayClick();
     ReportTap();
-    if (Controller().State != GameState::PreBattle)
+    if (!Controller().IsAtHome())
         return;
 
     bool isAvailable = true;

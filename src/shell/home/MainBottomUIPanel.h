@@ -55,6 +55,7 @@ private:
 
     void PlaceBar();
     void OnGoldChanged();
+    void OnPricesChanged();
 
     void OnFightClick();
     void OnBuyArmyClick();

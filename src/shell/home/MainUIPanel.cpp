@@ -49,10 +49,10 @@ Amount Between(Amount from, Amount to, float share)
     return to >= from ? from + part(to - from) : from - part(from - to);
 }
 
-/// The gold and gem counters open the shop at their tab, once the first waves are behind and no battle runs.
+/// The gold and gem counters open the shop at their tab, once the first waves are behind and no battle is under way.
 void OpenShopFromCounter(ShopPositionType position)
 {
-    if (!HomeScreen::IsPastFirstWaves() || Controller().State != GameState::PreBattle)
+    if (!HomeScreen::IsPastFirstWaves() || !Controller().IsAtHome())
         return;
     Ui().ShopPanel->Show(position);
     TrackingManager::TrackEvent(TrackingEvent::SHOP_CLICK);

@@ -21,10 +21,24 @@ Json Troops::ToJson() const
     return Json::Object({{"Type", type}, {"Count", count}});
 }
 
+WonWave WonWave::FromJson(const Json& json)
+{
+    return {json["Level"].GetInRange(1, PlayerProfile::MaxGameLevel), json["Wave"].GetInRange(0, Saved::MaxCount),
+            json["EndsLevel"].Get<bool>()};
+}
+
+Json WonWave::ToJson() const
+{
+    return Json::Object({{"Level", level}, {"Wave", wave}, {"EndsLevel", endsLevel}});
+}
+
 Reward Reward::FromJson(const Json& json)
 {
-    return {json["Gold"].Get<std::uint64_t>(), json["Gem"].GetInRange(0, Saved::MaxInt),
-            json["Troops"].Get<std::vector<Troops>>(), json.GetOr("Talents", TalentReward{})};
+    Reward reward{json["Gold"].Get<std::uint64_t>(), json["Gem"].GetInRange(0, Saved::MaxInt),
+                  json["Troops"].Get<std::vector<Troops>>(), json.GetOr("Talents", TalentReward{})};
+    if (json.Has("Won"))
+        reward.wonWave = json["Won"].Get<WonWave>();
+    return reward;
 }
 
 Json Reward::ToJson() const
@@ -32,6 +46,8 @@ Json Reward::ToJson() const
     std::vector<Json::Member> members{{"Gold", gold}, {"Gem", gem}, {"Troops", troops}};
     if (!talents.IsEmpty())
         members.emplace_back("Talents", talents);
+    if (wonWave)
+        members.emplace_back("Won", *wonWave);
     return Json::Object(members);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/profile/BaseModuleProfile.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Vantor::Engine {
@@ -22,12 +23,25 @@ struct Troops {
     Json ToJson() const;
 };
 
+/// A wave of the campaign that has been won, and whose step past it is owed with the battle's reward.
+struct WonWave {
+    int level = 1;
+    int wave = 0;
+    /// The last wave of its level, so that the step leads to the next level.
+    bool endsLevel = false;
+
+    static WonWave FromJson(const Json& json);
+    Json ToJson() const;
+};
+
 /// Anything a pop-up can owe the player.
 struct Reward {
     std::uint64_t gold = 0;
     int gem = 0;
     std::vector<Troops> troops;
     TalentReward talents;
+    /// A won battle's reward and the campaign's step go together, so that a win is neither lost nor paid twice.
+    std::optional<WonWave> wonWave;
 
     static Reward FromJson(const Json& json);
     Json ToJson() const;
@@ -50,7 +64,8 @@ public:
     const Reward& Owed() const { return reward; }
     bool IsOwed() const
     {
-        return reward.gold > 0 || reward.gem > 0 || !reward.troops.empty() || !reward.talents.IsEmpty();
+        return reward.gold > 0 || reward.gem > 0 || !reward.troops.empty() || !reward.talents.IsEmpty() ||
+               reward.wonWave;
     }
 
 private:

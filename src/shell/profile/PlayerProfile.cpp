@@ -76,6 +76,9 @@ void PlayerProfile::Grant(const Reward& reward)
     for (const Troops& troops : reward.troops)
         GrantSoldier(troops.type, troops.count);
     talentProfile->Grant(reward.talents);
+    // A step that the campaign has taken since it was owed is not taken again.
+    if (const auto& won = reward.wonWave; won && won->level == GameLevel && won->wave == WaveIndex)
+        PassWave(won->endsLevel);
 }
 
 int PlayerProfile::LevelOf(SoldierType type) const
@@ -182,6 +185,18 @@ bool PlayerProfile::AddWaveCount(int value)
     return false;
 }
 
+bool PlayerProfile::PassWave(bool endsLevel)
+{
+    const bool isUnlocked = AddWaveCount(1);
+    if (endsLevel) {
+        LevelUp(1);
+        WaveIndex = 0;
+    } else {
+        ++WaveIndex;
+    }
+    return isUnlocked;
+}
+
 void PlayerProfile::LevelUp(int value)
 {
     GameLevel = std::clamp(SaturatingAdd(GameLevel, value), 1, MaxGameLevel);
@@ -202,6 +217,13 @@ void PlayerProfile::CalculateArmyPrice()
 void PlayerProfile::CalculateUpgradePrice()
 {
     CurrentUpgradePrice = talentProfile->ReducePrice(Config().GetUpgradePrice(BuySlotCount));
+}
+
+void PlayerProfile::CalculatePrices()
+{
+    CalculateArmyPrice();
+    CalculateUpgradePrice();
+    EventManager::Instance().Raise(PricesChangedEvent{});
 }
 
 bool PlayerProfile::CanUpgradeSoldierAndCastle() const

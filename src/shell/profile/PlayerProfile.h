@@ -101,6 +101,8 @@ public:
 
     /// True when this unlocked a kind, which is then SoliderUnlockNew.
     bool AddWaveCount(int value);
+    /// Moves the campaign on from a won wave: to the next wave, or to the next level's first. Returns as AddWaveCount.
+    bool PassWave(bool endsLevel);
     void LevelUp(int value);
     void AddBuyArmyCount(int value);
 
@@ -113,6 +115,8 @@ public:
 
     void CalculateArmyPrice();
     void CalculateUpgradePrice();
+    /// Both, when what they are reduced by has changed; the buttons are told.
+    void CalculatePrices();
     bool CanBuySoldierByGold() const { return gold >= CurrentArmyPrice; }
     bool CanUpgradeSoldierByGold() const { return gold >= CurrentUpgradePrice; }
     bool CanUpgradeSoldierAndCastle() const;

@@ -17,6 +17,9 @@ struct ChangeGemEvent : GameEvent {
     int Gem = 0;
 };
 
+/// The army and upgrade prices have changed by more than a purchase.
+struct PricesChangedEvent : GameEvent {};
+
 /// A kind has gained or lost troops.
 struct SoldierCountChangedEvent : GameEvent {
     SoldierInfo changedSoldierInfo;
