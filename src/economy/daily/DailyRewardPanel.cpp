@@ -40,7 +40,7 @@ void DailyRewardPanel::SetInfo(int day, bool isNewDay)
     IsClaim = false;
 
     if (isNewDay)
-        Show();
+        Ui().ShowNowOrNext(*this);
     else
         Ui().AddQueuePopup(*this);
 }
