@@ -53,6 +53,23 @@ TEST_F(BattleControllerTest, TheFirstDeployStartsTheOneSpawnerEarly)
     EXPECT_EQ(Game().Battle().enemies, 2);
 }
 
+TEST_F(BattleControllerTest, AWaveIsTrackedWithItsLevelWaveAndVerdictAsTexts)
+{
+    using Platform::EventParameter;
+    using testing::Field;
+    StartAt({.waves = 7});
+    Game().Events();
+    OpenBattle();
+    const auto verdict =
+        testing::AnyOf(EventParameter{"lucky_point", "Normal"}, EventParameter{"lucky_point", "Perfect"},
+                       EventParameter{"lucky_point", "Terrible"});
+    EXPECT_THAT(Game().Events(),
+                Contains(testing::AllOf(
+                    Field(&Platform::ReportedEvent::name, "play_level"),
+                    Field(&Platform::ReportedEvent::parameters,
+                          testing::ElementsAre(EventParameter{"level", "2"}, EventParameter{"wave", "7"}, verdict)))));
+}
+
 TEST_F(BattleControllerTest, NoBattleStartsWhileOneIsLoadingRunningOrAwaitingItsResult)
 {
     StartAt({});

@@ -104,6 +104,27 @@ TEST_F(DailyRewardTest, TheButtonOffersADayBeforeTheFirstSaveAndAfterAMidnight)
     EXPECT_TRUE(IsOffered());
 }
 
+TEST_F(DailyRewardTest, ItsDoublingComesBeforeThePopUpsQueuedBehindIt)
+{
+    // A new day's special offer waits in the queue behind the reward.
+    SetProgress({.waves = 15});
+    SetPref("f_t", 1);
+    Start();
+    for (const std::string_view decline : {"X2GoldPanel.NoThanksClick", "UpgradeTroopSummonPanel.Nothank"}) {
+        SCOPED_TRACE(decline);
+        const std::string doubling(decline.substr(0, decline.find('.')));
+        ClaimTile();
+        Game().Wait(1);
+        EXPECT_TRUE(Game().CanTap(decline));
+        EXPECT_FALSE(Game().IsShown("SpecialOfferPanel"));
+
+        Game().Tap(decline);
+        Game().Until("SpecialOfferPanel", 2);
+        EXPECT_FALSE(Game().IsShown(doubling));
+        Restart(Day);
+    }
+}
+
 TEST_F(DailyRewardTest, OnlyAWholeVideoDoublesTheGold)
 {
     StartOnTile(0);

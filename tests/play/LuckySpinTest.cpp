@@ -61,6 +61,17 @@ TEST_F(LuckySpinTest, OpensAtTheEighthWaveUnlessSwitchedOff)
     EXPECT_FALSE(Game().CanTap(HomeButton));
 }
 
+TEST_F(LuckySpinTest, ItsOpeningWaveMarksTheSecretShopsAsOpened)
+{
+    for (const int waves : {7, 8}) {
+        SetProgress({.waves = waves});
+        Start();
+        Game().Quit();
+        for (const char* key : {"i_o_f_s", "i_o_f_s2", "i_o_f_s3"})
+            EXPECT_EQ(SavedInt(key), waves == 8 ? 1 : 0) << key << " at wave " << waves;
+    }
+}
+
 TEST_F(LuckySpinTest, AFreeSpinThenAVideoSpinAndBothTroopPrizesArePaid)
 {
     StartAt({.waves = 8});

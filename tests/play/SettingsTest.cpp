@@ -128,6 +128,34 @@ TEST_F(SettingsTest, ConsentFollowsTheServiceAndThenTheRegion)
     }
 }
 
+TEST_F(SettingsTest, TheConsentQuestionAndTheDailyRewardOpenOneAfterTheOther)
+{
+    struct Case {
+        double regionAnswer;
+        const char* first;
+        const char* firstButton;
+        const char* second;
+    };
+    for (const Case& c : {Case{0, "ConsentUIPanel", "ConsentUIPanel.OnAcceptClick", "DailyRewardPanel"},
+                          Case{4, "DailyRewardPanel", "DailyRewardPanel.Close", "ConsentUIPanel"}}) {
+        SCOPED_TRACE(c.first);
+        options.isInEea = true;
+        Game().Platform().region.answerSeconds = static_cast<float>(c.regionAnswer);
+        Game().Platform().attribution.isConsentGranted = false;
+        SetPref("consent_granted", 0);
+        SetPref("f_t", 1);
+        StartAtWave(5);
+        Game().Wait(c.regionAnswer + 2);
+        EXPECT_TRUE(Game().CanTap(c.firstButton));
+        EXPECT_FALSE(Game().IsShown(c.second));
+
+        Press(c.firstButton);
+        Game().Until(c.second, 2);
+        EXPECT_FALSE(Game().IsShown(c.first));
+        Game().Quit();
+    }
+}
+
 TEST(CountryCodeCategoryTest, FindsTheContinentOfACodeInEitherCase)
 {
     const Json json =

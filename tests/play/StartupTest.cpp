@@ -1,3 +1,4 @@
+#include "shell/audio/SoundController.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PlayerProfile.h"
 #include "support/GameTest.h"
@@ -11,6 +12,14 @@ using testing::Not;
 using namespace std::string_literals;
 
 using StartupTest = GameTest;
+
+/// The name of the music that plays at home, once it has faded in.
+std::string HomeMusic(Driver& game)
+{
+    game.Wait(3);
+    const AudioClip* const clip = Sound().musicSource.clip;
+    return clip ? std::filesystem::path(clip->source).stem().string() : "";
+}
 
 TEST_F(StartupTest, EveryRemoteValueIsReadAndTracked)
 {
@@ -55,6 +64,17 @@ TEST_F(StartupTest, AChineseDeviceGetsTheRegionalBuildWhateverTheServerSays)
     EXPECT_TRUE(Remote().IsChina);
     EXPECT_EQ(Remote().shopType, 1);
     EXPECT_FALSE(Remote().isSpecialOfferView);
+    EXPECT_EQ(HomeMusic(Game()), "home_regional");
+}
+
+TEST_F(StartupTest, TheServerCanAskForTheRegionalMusic)
+{
+    for (const bool isChina : {true, false}) {
+        SetRemote("is_china", isChina);
+        Start();
+        EXPECT_EQ(HomeMusic(Game()), isChina ? "home_regional" : "home");
+        Game().Quit();
+    }
 }
 
 TEST_F(StartupTest, ATableIndexOutOfRangeIsLoggedAndTheGameStillStarts)

@@ -78,6 +78,26 @@ TEST_F(Summon, AFifthWinBringsADragonForAVideo)
     EXPECT_EQ(SavedInt("count_lose"), 0);
 }
 
+TEST_F(Summon, ThePopUpQueuedBehindItWaitsUntilItHasClosed)
+{
+    // The daily reward, turned down at the start, is queued again after the battle, behind the summon.
+    SetPref("f_t", 1);
+    StartDue();
+    FightToWin();
+    LeaveResult();
+    for (double waited = 0; waited < 15 && !Game().IsShown("SummonSpecialPanel"); waited += 0.25) {
+        DismissOneOtherThan("SummonSpecialPanel");
+        Game().Wait(0.25);
+    }
+    Game().Wait(2);
+    EXPECT_TRUE(Game().CanTap(SummonButton));
+    EXPECT_FALSE(Game().IsShown("DailyRewardPanel"));
+
+    Game().Tap("SummonSpecialPanel.Close");
+    Game().Until("DailyRewardPanel", 2);
+    EXPECT_FALSE(Game().IsShown("SummonSpecialPanel"));
+}
+
 TEST_F(Summon, CanBeClosedWithoutAVideo)
 {
     StartDue();

@@ -66,6 +66,22 @@ TEST_F(VideoUpgrade, UpgradesForAVideoWhenGoldIsShort)
     EXPECT_EQ(TotalLevel(), levels + 1);
 }
 
+TEST_F(VideoUpgrade, TheClickIsTrackedAsAvailableOnlyWhenTheVideoStarts)
+{
+    StartAt({.waves = 30});
+    for (const auto& [outcome, available] :
+         {std::pair{AdvertOutcome::None, "False"}, std::pair{AdvertOutcome::Skip, "True"}}) {
+        Ui().MainBottomUiPanel->IsVideoReplaceUpgrade = true;
+        Game().SetAdvertOutcome(outcome);
+        Game().Events();
+        Game().Tap(UpgradeButton);
+        Game().Wait(9);
+        EXPECT_THAT(Game().Events(),
+                    testing::Contains(Platform::ReportedEvent{"buy_slot_click", {{"avaiable", available}}}))
+            << available;
+    }
+}
+
 TEST_F(VideoUpgrade, IsNotOfferedWhenNothingCanBeUpgraded)
 {
     SetPref("i_u_vur", 1);

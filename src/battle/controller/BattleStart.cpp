@@ -36,9 +36,10 @@ void TrackWaveStart()
     Log::Info("StartGame WaveCount = {}", profile.WaveCount);
     if (profile.WaveCount % MilestoneWaves == 0)
         TrackingManager::TrackEvent(fmt::format("{0}_{1}", TrackingEvent::Play_Level, profile.WaveCount));
-    TrackingManager::TrackEvent(TrackingEvent::Play_Level, {{TrackingParameter::Level, profile.GameLevel},
-                                                            {TrackingParameter::Wave, profile.WaveCount},
-                                                            {TrackingParameter::LuckyPoint, NameOf(MeterVerdict())}});
+    TrackingManager::TrackEvent(TrackingEvent::Play_Level,
+                                {{TrackingParameter::Level, std::to_string(profile.GameLevel)},
+                                 {TrackingParameter::Wave, std::to_string(profile.WaveCount)},
+                                 {TrackingParameter::LuckyPoint, NameOf(MeterVerdict())}});
 }
 
 } // namespace

@@ -79,6 +79,7 @@ void DailyItem::OfferDouble()
     if (!dailyItemData.IsGold())
         Profile().ForceUnlockSoldier(dailyItemData.SoliderType);
     reward.Owe(dailyItemData.ToReward());
+    Ui().dailyRewardPanel->PassQueueOn();
     After(DoubleOfferDelay, {this, &DailyItem::OpenDoubleOffer});
     TrackingManager::TrackEvent(TrackingEvent::SHOW_X2_DAILY_REWARD_POPUP);
 }

@@ -12,6 +12,8 @@
 #include "shell/ui/TextFly.h"
 #include "shell/ui/UIMainManager.h"
 
+#include <utility>
+
 namespace Pellmark {
 
 DailyRewardPanel::DailyRewardPanel(Entity& entity) : BaseUI(entity), dailyItemList(MountAll<DailyItem>("DailyItem"))
@@ -40,7 +42,7 @@ void DailyRewardPanel::SetInfo(int day, bool isNewDay)
     IsClaim = false;
 
     if (isNewDay)
-        Show();
+        Ui().ShowNowOrNext(*this);
     else
         Ui().AddQueuePopup(*this);
 }
@@ -106,7 +108,8 @@ void DailyRewardPanel::OnOutAnimationFinish()
 {
     Ui().mainUIPanel->setting.SetActiveNoti(!IsClaim);
     Ui().SettingUiPanel->SetActiveNoti(!IsClaim);
-    Ui().GetQueue();
+    if (!std::exchange(passesQueueOn, false))
+        Ui().GetQueue();
 }
 
 } // namespace Pellmark

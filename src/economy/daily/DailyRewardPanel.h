@@ -24,6 +24,8 @@ public:
 
     /// Uses up today's claim.
     void MarkClaimed();
+    /// The doubling offer that follows the claim, rather than this, shows the next queued pop-up when it has gone.
+    void PassQueueOn() { passesQueueOn = true; }
     /// Claims the offered tile without any doubling, and one soldier for a troop tile.
     void ClaimDailyClick();
     void InstantiateTextFx();
@@ -44,6 +46,7 @@ private:
     std::size_t dayReward = 0;
     /// Today's reward was claimed in this run, or found claimed.
     bool IsClaim = false;
+    bool passesQueueOn = false;
 };
 
 } // namespace Pellmark

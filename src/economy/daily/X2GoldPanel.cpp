@@ -2,6 +2,7 @@
 
 #include "progression/recruit/SoldierCard.h"
 #include "shell/ui/CollectGold.h"
+#include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {
 
@@ -54,6 +55,11 @@ void X2GoldPanel::Take(int multiplier)
 void X2GoldPanel::OnInAnimationStart()
 {
     DealCards(dealtCards);
+}
+
+void X2GoldPanel::OnOutAnimationFinish()
+{
+    Ui().GetQueue();
 }
 
 } // namespace Pellmark

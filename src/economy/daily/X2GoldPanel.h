@@ -23,6 +23,7 @@ private:
     void Take(int multiplier);
 
     void OnInAnimationStart() override;
+    void OnOutAnimationFinish() override;
 
     Text& txtGold = Find<Text>("txtGold");
     Text& txtGoldX2 = Find<Text>("txtGoldX2");

@@ -2,6 +2,7 @@
 
 #include "economy/luckyspin/LuckySpinProfile.h"
 #include "economy/luckyspin/LuckySpinUIPanel.h"
+#include "economy/secretshop/SecretShopProfiles.h"
 #include "framework/utils/TimeUtils.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/audio/SoundController.h"
@@ -34,7 +35,18 @@ void LuckySpinHomeUI::CheckShow()
     const bool isShown = Remote().IsLuckySpinView && wavesSinceOpening >= 0;
     const bool hasJustOpened = isShown && wavesSinceOpening == 0;
     tutObject.SetActive(hasJustOpened && !Profile().luckySpinProfile->IsCompleteTut);
+    if (hasJustOpened)
+        MarkSecretShopsOpened();
     SetActive(isShown);
+}
+
+void LuckySpinHomeUI::MarkSecretShopsOpened()
+{
+    // The secret shops, which open later, then come without a first-open effect of their own.
+    PlayerProfile& profile = Profile();
+    for (BaseSecretShopProfile* shop : std::initializer_list<BaseSecretShopProfile*>{
+             profile.secretShopProfile, profile.sercretShop2Profile, profile.secretShop3Profile})
+        shop->IsOpenFirst = true;
 }
 
 void LuckySpinHomeUI::SetPosition(bool isUpgradeArmyShown)

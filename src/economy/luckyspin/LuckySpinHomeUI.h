@@ -16,6 +16,7 @@ public:
 
 private:
     void OnStart() override;
+    static void MarkSecretShopsOpened();
     void ShowCountDown(int seconds);
     void ShowFree();
     void OnClicked();

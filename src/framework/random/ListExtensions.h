@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
-/// List helpers. Those that draw use the generator of the game's rules.
+/// List helpers. Those that draw use the generator of the game's rules unless they are given another.
 namespace Vantor::Core::Runtime {
 
 template <class List>
-void Shuffle(List& list)
+void Shuffle(List& list, Random& random = Random::Rules())
 {
     const int count = static_cast<int>(list.size());
     for (int i = 0; i + 1 < count; ++i)
-        std::iter_swap(list.begin() + i, list.begin() + Random::Rules().Range(i, count));
+        std::iter_swap(list.begin() + i, list.begin() + random.Range(i, count));
 }
 
 template <class List>

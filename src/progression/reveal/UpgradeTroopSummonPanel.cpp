@@ -7,6 +7,8 @@
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
 
+#include <utility>
+
 namespace Pellmark {
 
 UpgradeTroopSummonPanel::UpgradeTroopSummonPanel(Entity& entity) : BaseUI(entity)
@@ -79,7 +81,9 @@ void UpgradeTroopSummonPanel::OnInAnimationStart()
 void UpgradeTroopSummonPanel::OnOutAnimationFinish()
 {
     Ui().MainBottomUiPanel->SetBtnArmyStatus();
-    isFromDailyReward = false;
+    // The daily reward left the queue to this offer.
+    if (std::exchange(isFromDailyReward, false))
+        Ui().GetQueue();
 }
 
 } // namespace Pellmark

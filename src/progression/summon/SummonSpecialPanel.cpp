@@ -81,7 +81,10 @@ void SummonSpecialPanel::Close()
 void SummonSpecialPanel::OnInAnimationFinish()
 {
     Sound().PlayOneShot(SoundType::ReceiveCard);
-    // As written: a further queued pop-up opens over this one.
+}
+
+void SummonSpecialPanel::OnOutAnimationFinish()
+{
     Ui().GetQueue();
 }
 

@@ -27,6 +27,7 @@ private:
     void Close();
 
     void OnInAnimationFinish() override;
+    void OnOutAnimationFinish() override;
 
     Text& txtDescription = Find<Text>("txtDescription");
     Image& soldierImg = Find<Image>("soldierImg");

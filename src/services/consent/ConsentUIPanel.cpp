@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "services/consent/AttributionConsentHandler.h"
 #include "services/tracking/TrackingManager.h"
+#include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {
 
@@ -26,12 +27,19 @@ void ConsentUIPanel::OnStart()
 void ConsentUIPanel::OnShowConsent()
 {
     AttributionConsentHandler::Instance->ShouldShowConsent = false;
-    Show();
+    Ui().ShowNowOrNext(*this);
 }
 
 void ConsentUIPanel::OnInAnimationStart()
 {
     TrackingManager::TrackEvent(TrackingEvent::CONSENT_DIALOG_SHOW);
+}
+
+void ConsentUIPanel::OnOutAnimationFinish()
+{
+    // The pop-ups that waited for the answer follow it.
+    if (Ui().HasQueuedPopups())
+        Ui().GetQueue();
 }
 
 void ConsentUIPanel::OnAcceptClick()

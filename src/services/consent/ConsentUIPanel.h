@@ -4,7 +4,8 @@
 
 namespace Pellmark {
 
-/// Asks for the player's consent to attribution. Closing it records no answer.
+/// Asks for the player's consent to attribution, before any other pop-up that comes by itself. Closing it records no
+/// answer.
 class ConsentUIPanel : public BaseUI {
 public:
     static constexpr std::string_view Layout = "services/ConsentUIPanel";
@@ -14,6 +15,7 @@ public:
 private:
     void OnStart() override;
     void OnInAnimationStart() override;
+    void OnOutAnimationFinish() override;
 
     void OnShowConsent();
     void OnAcceptClick();

@@ -3,6 +3,8 @@
 #include "engine/assets/Json.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
+#include "framework/events/EventManager.h"
+#include "shell/data/RemoteConfigManager.h"
 #include "shell/data/RemoteValues.h"
 #include "shell/profile/PlayerPrefParameter.h"
 #include "shell/profile/Saved.h"
@@ -37,6 +39,13 @@ void SoundController::Init()
     musicSource.SetEnabled(IsSwitchedOn(MUSIC));
     isVibrationOn = IsSwitchedOn(VIBRATION);
 
+    ChooseSoundSets();
+    // Whether this is the regional build is known only once the remote values and the device's language have come.
+    EventManager::Instance().AddListener<RemoteConfigFetched>(this, &SoundController::ChooseSoundSets);
+}
+
+void SoundController::ChooseSoundSets()
+{
     const Json sets = Json::Load("data/sounds.json")[Remote().IsChina ? "regional" : "normal"];
     sets.Read("music", musicData);
     sets.Read("effects", EffectSoundData);

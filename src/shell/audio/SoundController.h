@@ -44,6 +44,7 @@ public:
 
 private:
     void Init() override;
+    void ChooseSoundSets();
 
     /// Whether it played.
     bool PlayAtVolume(SoundType soundType, float volumeScale);

@@ -1,6 +1,5 @@
 #include "shell/data/LevelDatabase.h"
 
-#include "engine/core/Random.h"
 #include "framework/random/ListExtensions.h"
 #include "shell/data/TableReading.h"
 
@@ -26,21 +25,21 @@ float Grown(float value, float limit)
     return std::min(value + value * BossGrowth, limit);
 }
 
-void StrengthenBoss(BossEnemyData& boss)
+void StrengthenBoss(BossEnemyData& boss, Random& random)
 {
-    boss.levelEnemy = Random::Rules().Range(LowestBossLevel, MaxUpgradeLevel + 1);
+    boss.levelEnemy = random.Range(LowestBossLevel, MaxUpgradeLevel + 1);
     boss.gold = Grown(boss.gold, LevelData::MaxBossGold);
     boss.hp = Grown(boss.hp, MaxBossHp);
 }
 
 /// One step of growth: the bosses of the boss waves strengthen, and `raise` changes the groups of each normal wave.
-void Increase(LevelData& level, const auto& raise)
+void Increase(LevelData& level, Random& random, const auto& raise)
 {
     for (WaveData& wave : level.WaveList) {
         if (wave.waveType == WaveType::Normal)
             raise(wave.enemyList);
         else if (wave.waveType == WaveType::Boss)
-            std::ranges::for_each(wave.bossEnemyList, StrengthenBoss);
+            std::ranges::for_each(wave.bossEnemyList, [&random](BossEnemyData& boss) { StrengthenBoss(boss, random); });
     }
 }
 
@@ -68,7 +67,7 @@ LevelData LevelDatabase::GetLevelData(int levelIndex) const
 
 LevelData LevelDatabase::GenerateLevel(int level) const
 {
-    Random::Rules().Seed(GenerationSeed);
+    Random random(GenerationSeed);
 
     const int templateIndex = static_cast<int>(levels.size()) - (level % 2 == 0 ? 1 : 2);
     const LevelData& pattern = levels.at(static_cast<std::size_t>(templateIndex));
@@ -81,12 +80,12 @@ LevelData LevelDatabase::GenerateLevel(int level) const
     LevelData generated = LevelData::Clone(pattern, level + 1);
     const int steps = (level - templateIndex) / 2;
     for (int step = 0; step < steps; ++step) {
-        Shuffle(kinds);
+        Shuffle(kinds, random);
         const std::vector<SoldierType> chosenKinds = GetLevelupSoldierList(minLevels, kinds);
         if (chosenKinds.empty())
-            IncreaseByHp(generated);
+            IncreaseByHp(generated, random);
         else
-            IncreaseByLevel(generated, chosenKinds);
+            IncreaseByLevel(generated, chosenKinds, random);
     }
     return generated;
 }
@@ -107,9 +106,9 @@ std::vector<SoldierType> LevelDatabase::GetLevelupSoldierList(std::span<KindLeve
     return chosenKinds;
 }
 
-void LevelDatabase::IncreaseByLevel(LevelData& level, std::span<const SoldierType> chosenKinds)
+void LevelDatabase::IncreaseByLevel(LevelData& level, std::span<const SoldierType> chosenKinds, Random& random)
 {
-    Increase(level, [chosenKinds](std::vector<EnemyData>& groups) {
+    Increase(level, random, [chosenKinds](std::vector<EnemyData>& groups) {
         for (EnemyData& group : groups) {
             if (std::ranges::find(chosenKinds, group.enemyType) != chosenKinds.end())
                 group.levelEnemy = std::min(group.levelEnemy + 1, MaxUpgradeLevel);
@@ -117,17 +116,17 @@ void LevelDatabase::IncreaseByLevel(LevelData& level, std::span<const SoldierTyp
     });
 }
 
-void LevelDatabase::IncreaseByHp(LevelData& level)
+void LevelDatabase::IncreaseByHp(LevelData& level, Random& random)
 {
-    Increase(level, [](std::vector<EnemyData>& groups) {
+    Increase(level, random, [](std::vector<EnemyData>& groups) {
         for (EnemyData& group : groups)
             ++group.levelEnemy;
     });
 }
 
-void LevelDatabase::IncreaseByQuantity(LevelData& level)
+void LevelDatabase::IncreaseByQuantity(LevelData& level, Random& random)
 {
-    Increase(level, [](std::vector<EnemyData>& groups) {
+    Increase(level, random, [](std::vector<EnemyData>& groups) {
         std::vector<EnemyData> grown;
         for (std::size_t i = 0; i < groups.size(); ++i)
             grown.insert(grown.end(), (i + 1) % GroupsPerExtraGroup == 0 ? 2 : 1, groups[i]);

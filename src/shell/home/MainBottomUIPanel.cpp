@@ -237,8 +237,7 @@ void MainBottomUIPanel::OnUpgradeClick()
 
     bool isAvailable = true;
     if (IsVideoReplaceUpgrade) {
-        if (!PlayUpgradeVideo())
-            return;
+        isAvailable = PlayUpgradeVideo();
     } else if (Profile().CheckUpgradeRandomSoldier(false)) {
         OnUpgraded();
     } else {

@@ -133,6 +133,8 @@ void UIMainManager::RemoveQueuePopup(BaseUI& popup)
 
 void UIMainManager::GetQueue()
 {
+    if (IsPopupOpen())
+        return;
     if (QueuePopup.empty()) {
         CheckFlyChest();
         // Pop-ups that greeted the player at home held the tutorial back until now.
@@ -140,9 +142,26 @@ void UIMainManager::GetQueue()
             StartRoutine(CoCheckTutorial());
         return;
     }
-    BaseUI* const next = QueuePopup.front();
+    openPopup = QueuePopup.front();
     QueuePopup.pop_front();
-    next->Show();
+    openPopup->Show();
+}
+
+void UIMainManager::ShowNowOrNext(BaseUI& popup)
+{
+    RemoveQueuePopup(popup);
+    if (IsPopupOpen() && openPopup != &popup) {
+        QueuePopup.push_front(&popup);
+        return;
+    }
+    openPopup = &popup;
+    popup.Show();
+}
+
+bool UIMainManager::IsPopupOpen() const
+{
+    // Until its hide has ended: the next one would otherwise open as it fades, and its drain would open a third.
+    return openPopup && !openPopup->UiElement().IsFullyHidden();
 }
 
 void UIMainManager::CheckFlyChest()

@@ -123,8 +123,12 @@ public:
     /// Shows nothing by itself, and ignores a pop-up that is already queued.
     void AddQueuePopup(BaseUI& popup);
     void RemoveQueuePopup(BaseUI& popup);
-    /// Shows the pop-up that has waited longest; with none left, offers the flying chest.
+    /// Shows the pop-up that has waited longest; with none left, offers the flying chest. While a pop-up that the queue
+    /// opened is still up, it shows nothing: that one asks again when it has gone.
     void GetQueue();
+    /// For a pop-up that comes by itself rather than after a battle: it opens at once, or, while a pop-up that the
+    /// queue or this opened is still up, next after that one.
+    void ShowNowOrNext(BaseUI& popup);
     bool HasQueuedPopups() const { return !QueuePopup.empty(); }
 
     void CheckFlyChest();
@@ -144,11 +148,14 @@ private:
     void OnStart() override;
     void OnRemoteConfigFetched();
     void LeaveHomeView();
+    bool IsPopupOpen() const;
     Routine CoCheckTutorial();
 
     ScreenOverlays& overlays;
 
     std::deque<BaseUI*> QueuePopup;
+    /// The pop-up that the queue, or ShowNowOrNext, opened last.
+    BaseUI* openPopup = nullptr;
     /// The first switch to the home view is still to come.
     bool isInit = true;
 };

@@ -62,7 +62,8 @@ TEST(LevelDatabase, AStepRaisesTwoKindsAndNonePastTen)
                 testing::UnorderedElementsAre(5, 6, 6));
 
     LevelData topped = MakeLevel(1, 10);
-    LevelDatabase::IncreaseByLevel(topped, std::array{Archer});
+    Random random;
+    LevelDatabase::IncreaseByLevel(topped, std::array{Archer}, random);
     EXPECT_THAT(GroupLevels(topped), ElementsAre(10, 10));
 }
 
@@ -76,12 +77,27 @@ TEST(LevelDatabase, AFarLevelIsFiniteAndAlwaysTheSame)
     EXPECT_EQ(level.WaveList, database.GetLevelData(9999).WaveList);
 }
 
+TEST(LevelDatabase, BuildingALevelTakesNothingFromTheGamesDraws)
+{
+    const LevelDatabase database{{MakeLevel(1, 1), MakeLevel(2, 1)}};
+    std::vector<LevelData> built;
+    for (const std::uint64_t seed : {1, 2}) {
+        Random::Rules().Seed(seed);
+        built.push_back(database.GetLevelData(20));
+        const int drawn = Random::Rules().Range(0, 1'000'000);
+        Random::Rules().Seed(seed);
+        EXPECT_EQ(Random::Rules().Range(0, 1'000'000), drawn) << seed;
+    }
+    EXPECT_EQ(built[0].WaveList, built[1].WaveList);
+}
+
 TEST(LevelDatabase, MoreQuantityDoublesEveryTenthGroup)
 {
     LevelData level{.WaveList = {{}}};
     for (int i = 1; i <= 21; ++i)
         level.WaveList[0].enemyList.push_back({.levelEnemy = i});
-    LevelDatabase::IncreaseByQuantity(level);
+    Random random;
+    LevelDatabase::IncreaseByQuantity(level, random);
     EXPECT_THAT(GroupLevels(level),
                 ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 20, 21));
 }
