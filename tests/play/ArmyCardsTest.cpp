@@ -219,6 +219,25 @@ TEST_F(ArmyCardsTest, WhatAnOpenRevealOrOfferOwesSurvivesACrash)
     EXPECT_EQ(Profile().Gem(), 40);
 }
 
+TEST_F(ArmyCardsTest, WhatAVideoGotSurvivesACrashRightAfterIt)
+{
+    StartAt({.waves = 4, .gold = 5000});
+    TapAndWait(Buy);
+    const std::string name = Game().Text("CardRewarPanel.armyNameVideoTxt");
+    const bool isPair = name == Game().Text("CardRewarPanel.armyNameNormalTxt");
+    const int army = Army();
+    const int ofKind = CountNamed(name);
+    Watch(TakeVideo);
+    Crash();
+    EXPECT_EQ(Army(), army + (isPair ? 2 : 1));
+    EXPECT_EQ(CountNamed(name) - ofKind, Army() - army);
+
+    OfferGiants(3);
+    Watch(Double);
+    Crash();
+    EXPECT_EQ(Giants(), 4);
+}
+
 TEST_F(ArmyCardsTest, AWonWaveAnnouncesItsNewKind)
 {
     StartAt({.waves = 1});

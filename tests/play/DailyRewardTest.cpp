@@ -144,6 +144,19 @@ TEST_F(DailyRewardTest, OnlyAWholeVideoDoublesTheGold)
     EXPECT_EQ(Profile().Gold(), 400u);
 }
 
+TEST_F(DailyRewardTest, GoldDoubledByAVideoSurvivesACrashRightAfterIt)
+{
+    StartOnTile(0);
+    ClaimTile();
+    Game().Until("X2GoldPanel.WatchAdsClick", 2);
+    Game().Tap("X2GoldPanel.WatchAdsClick");
+    Game().Wait(7);
+    Game().Kill();
+    Start();
+    EXPECT_EQ(Profile().Gold(), 400u);
+    EXPECT_FALSE(IsOffered());
+}
+
 TEST_F(DailyRewardTest, AClaimIsPaidOnceWhereverACrashFalls)
 {
     StartOnTile(0);

@@ -154,6 +154,24 @@ TEST_F(SuperBossTest, BeatingItBringsOnTheNextBossAfterARest)
     EXPECT_NEAR(Battle().Enemies()[0]->Info.unitHp, Manager().superBossConfig->GetBossData(1).Hp, 1);
 }
 
+TEST_F(SuperBossTest, AWinThatIsKilledBeforeItsResultIsPaidOnceAndStillRests)
+{
+    StartWithBossHere();
+    const std::uint64_t goldBefore = Profile().Gold();
+    BeginBossFight();
+    DeployAll();
+    Game().WaitFor([] { return Battle().Enemies().empty(); }, 60, "the boss to fall");
+    Game().Kill();
+
+    Start();
+    DismissPopups();
+    EXPECT_GE(Profile().Gold(), goldBefore + 800);
+    EXPECT_EQ(Boss().SuperBossCount, 1);
+    EXPECT_EQ(Boss().State, SuperBossState::WaitToShow);
+    EXPECT_NEAR(Boss().CountDownRemainingTime, WaitTime, 2);
+    EXPECT_FALSE(Game().CanTap(BossButton));
+}
+
 TEST_F(SuperBossTest, LosingToItChangesNothingInTheCycle)
 {
     StartWithBossHere({.waves = StartWave, .army = {{SoldierType::Swordman, 3, 1}}});

@@ -55,6 +55,10 @@ void SuperBossController::CheckShowSuperBoss()
 void SuperBossController::WinSuperBoss()
 {
     ++superBossProfile.SuperBossCount;
+    // The rest is part of the save that keeps the win's reward, or a restart before it begins would bring on the next
+    // boss at once. Its countdown is started a frame later.
+    superBossProfile.State = SuperBossState::WaitToShow;
+    superBossProfile.CountDownRemainingTime = Settings().waitTIme;
     gameController.lastingRoutines.StartRoutine(CoRestAfterWin());
 }
 

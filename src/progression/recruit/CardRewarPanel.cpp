@@ -87,8 +87,9 @@ void CardRewarPanel::OnRewardComplete()
 {
     if (!paidCard.IsOwed())
         return;
-    paidCard.Settle();
-    Profile().AddSoldier(videoSoliderCard, soliderVideoLevel);
+    // The video card is owed before it is handed over, or a crash would fall back on the normal card.
+    paidCard.Owe({.troops = {{videoSoliderCard, soliderVideoLevel}}});
+    paidCard.Grant();
     // The video card is an army card claimed too, and a tutorial waiting for one must not wait on.
     Ui().tutorialController->StartTutorialStep(TutorialStartTrigger::BuyArmyFinish);
     Hide();

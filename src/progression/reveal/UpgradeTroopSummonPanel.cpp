@@ -4,7 +4,6 @@
 #include "services/tracking/TrackingManager.h"
 #include "shell/audio/SoundController.h"
 #include "shell/home/MainBottomUIPanel.h"
-#include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
 
 #include <utility>
@@ -66,8 +65,10 @@ void UpgradeTroopSummonPanel::Take(int count)
 {
     if (!reward.IsOwed())
         return;
-    reward.Settle();
-    Profile().GrantSoldier(soliderType, count);
+    // What the video adds is owed before it is handed over, or a crash would fall back on the single reward.
+    if (count != soliderLevel)
+        reward.Owe({.troops = {{soliderType, count}}});
+    reward.Grant();
     if (isFromShop)
         Ui().ShopPanel->AddPendingEffectSoldier(soliderType);
     Hide();

@@ -12,8 +12,12 @@ void CollectGold(PendingReward& reward, Widget& start, int multiplier)
     const auto gold = SaturatingCast<std::int64_t>(reward.Owed().gold);
     if (gold == 0)
         return;
+    const std::int64_t paid = SaturatingMultiply(gold, multiplier);
+    // What a video adds is owed before it is paid, or a crash would fall back on the plain amount.
+    if (paid != gold)
+        reward.Owe({.gold = static_cast<std::uint64_t>(paid)});
     reward.Settle();
-    Profile().AddGoldNoEvent(SaturatingMultiply(gold, multiplier));
+    Profile().AddGoldNoEvent(paid);
     Ui().PlayGoldEffect(start);
 }
 
