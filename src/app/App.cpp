@@ -19,8 +19,9 @@ using namespace Vantor::Platform;
 
 namespace {
 
-/// Until the game sets a level of its own.
-constexpr Log::Level StartingLogLevel = Log::Level::Warning;
+/// Only errors reach the log. The game sets that filter as it sets up; this one holds for the services that start
+/// before it.
+constexpr Log::Level StartingLogLevel = Log::Level::Error;
 
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "platform/Http.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Vantor::Platform {
@@ -19,6 +21,23 @@ SystemLanguage LanguageFromTag(std::string_view tag)
     if (std::ranges::any_of(std::array{"Hant", "TW", "HK", "MO"}, mentions))
         return SystemLanguage::ChineseTraditional;
     return SystemLanguage::Chinese;
+}
+
+std::string FileUrl(const std::filesystem::path& file)
+{
+    const std::string path = std::filesystem::absolute(file).lexically_normal().generic_string();
+    std::string url = "file://";
+    for (const char c : path) {
+        const bool isPlain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                             std::string_view("/-._~").find(c) != std::string_view::npos;
+        url += isPlain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return url;
+}
+
+void DeviceService::OpenLocalPage(const std::filesystem::path& file)
+{
+    OpenInBrowser(FileUrl(file));
 }
 
 void DeviceService::OpenUrl(std::string_view url)

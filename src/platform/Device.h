@@ -4,7 +4,9 @@
 #include "platform/Services.h"
 
 #include <chrono>
+#include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Vantor::Platform {
@@ -21,6 +23,9 @@ enum class SystemLanguage { English, Chinese, ChineseSimplified, ChineseTraditio
 /// Reads a language tag ("zh-TW") or a locale name ("zh_TW.UTF-8").
 SystemLanguage LanguageFromTag(std::string_view tag);
 
+/// The file:// address of a file, made absolute, with every byte outside the plain characters of a path escaped.
+std::string FileUrl(const std::filesystem::path& file);
+
 /// The machine the game runs on. Its screen is World::Use<Screen>().
 class DeviceService : public Service {
 public:
@@ -36,6 +41,8 @@ public:
 
     /// Opens a web page in the browser. Anything but an http or https address is refused with a warning.
     void OpenUrl(std::string_view url);
+    /// Opens a page that ships with the game, by its file:// address, as the desktop opens a local file.
+    void OpenLocalPage(const std::filesystem::path& file);
     virtual void RequestReview() = 0;
 
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }

@@ -63,8 +63,10 @@ TEST_F(DriverTest, EveryRunStartsAlikeAndAndroidHearsOneOpeningResume)
 {
     const auto run = [this](PlatformKind kind) {
         Game().Platform().device.kind = kind;
+        Log::SetLevel(Log::Level::Info);
         Game().Launch();
-        EXPECT_TRUE(Log::IsShown(Log::Level::Warning));
+        EXPECT_FALSE(Log::IsShown(Log::Level::Warning));
+        EXPECT_TRUE(Log::IsShown(Log::Level::Error));
         EXPECT_EQ(Random::Rules().Value(), Random(options.seed).Value());
         std::vector<bool> heard;
         LifeCycle().paused.Add([&heard](bool isPaused) { heard.push_back(isPaused); });

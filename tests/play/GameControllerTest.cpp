@@ -1,5 +1,7 @@
 #include "shell/core/GameController.h"
 
+#include "economy/flychest/FlyChestController.h"
+#include "shell/core/GameEvents.h"
 #include "shell/core/GameManager.h"
 #include "shell/profile/PlayerProfile.h"
 #include "support/PlayTest.h"
@@ -9,16 +11,29 @@ namespace {
 
 using GameControllerTest = PlayTest;
 
+/// Hears every wave that ends.
+struct WaveEnds : Tracked {
+    WaveEnds() { EventManager::Instance().AddListener(this, &WaveEnds::OnWaveFinished); }
+    void OnWaveFinished(const WaveFinishEvent& /*finish*/) { ++count; }
+
+    int count = 0;
+};
+
 TEST_F(GameControllerTest, RestartingOutsideABattleChangesNothing)
 {
     StartAt({.waves = 2});
     const int wave = Profile().WaveIndex;
     TakeEventNames();
-    Controller().RestartWave();
+    const WaveEnds ends;
+    // As many as would fly a chest, had they counted as losses.
+    for (int i = 0; i < 3; ++i)
+        Controller().RestartWave();
     Game().Wait(0.5);
     EXPECT_EQ(Controller().State, GameState::PreBattle);
     EXPECT_EQ(Profile().WaveIndex, wave);
-    EXPECT_THAT(TakeEventNames(), testing::IsEmpty()) << "no wave was given up";
+    EXPECT_EQ(ends.count, 0) << "no wave was given up";
+    EXPECT_FALSE(Controller().flyChestController->CheckShow()) << "no loss was counted";
+    EXPECT_THAT(TakeEventNames(), testing::IsEmpty());
 }
 
 TEST_F(GameControllerTest, TheNextLevelIsFoughtOnItsOwnMap)

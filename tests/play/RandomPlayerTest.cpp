@@ -183,6 +183,10 @@ protected:
         Game().SetAdvertOutcome(AdvertOutcome::Watch);
         // A won wave puts the state back some seconds before its result shows, so the way has to stay clear a while.
         for (int clearLooks = 0, looks = 0; clearLooks < 4;) {
+            // A castle upgraded far past the wave stands for many minutes against the few that attack it, so the
+            // battle is ended as a player would end it: with the rest of the army.
+            if (Game().Battle().state == GameState::InBattle)
+                DeployAll();
             Game().Wait(2.5);
             // A lost duel offers the shop or a rematch instead of Next.
             for (const std::string_view way : {NextButton, std::string_view("GameOverUIPanel.ShopClick")}) {

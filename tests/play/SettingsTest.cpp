@@ -1,3 +1,5 @@
+#include "engine/assets/Assets.h"
+#include "platform/Device.h"
 #include "services/consent/CountryCodeCategory.h"
 #include "shell/audio/SoundController.h"
 #include "shell/profile/PlayerProfile.h"
@@ -98,6 +100,25 @@ TEST_F(SettingsTest, InTheEeaConsentIsAskedAtEveryStartUntilItIsGiven)
     Press("Setting.SettingClick");
     Press("SettingUIPanel.OnPolicyClicked");
     EXPECT_TRUE(Game().IsShown("ConsentUIPanel"));
+}
+
+TEST_F(SettingsTest, WithoutAnAddressThePrivacyPolicyIsTheNoticeThatShipsInThePlayersLanguage)
+{
+    using enum Platform::SystemLanguage;
+    options.isInEea = true;
+    for (const auto& [language, notice] :
+         {std::pair{English, "text/privacy/en.html"}, std::pair{ChineseTraditional, "text/privacy/zh-TW.html"}}) {
+        SCOPED_TRACE(notice);
+        Game().Platform().device.language = language;
+        Game().Platform().device.build.privacyPageUrl = "";
+        StartAtWave(2);
+        Game().Until("ConsentUIPanel", 1);
+        Press("ConsentUIPanel.OnPrivacyClicked");
+        EXPECT_THAT(Game().Platform().device.openedUrls, ElementsAre(Platform::FileUrl(Assets::Path(notice))));
+        EXPECT_THAT(Assets::Read(notice), testing::HasSubstr("assets/config/build.json"));
+        Game().Platform().device.openedUrls.clear();
+        Game().Quit();
+    }
 }
 
 TEST_F(SettingsTest, ConsentFollowsTheServiceAndThenTheRegion)

@@ -30,6 +30,13 @@ TEST_F(StartupTest, EveryRemoteValueIsReadAndTracked)
                                                          "xgold_percent_60,30,10", "is_china_False"}));
 }
 
+TEST_F(StartupTest, APlainStartLogsNothingButErrors)
+{
+    Start();
+    Game().Wait(15);
+    EXPECT_THAT(Game().Warnings(), testing::IsEmpty());
+}
+
 TEST_F(StartupTest, AFetchThatFailsLeavesTheInAppDefaults)
 {
     Game();
@@ -100,6 +107,9 @@ TEST_F(StartupTest, AHostileRemoteFileCostsNothingButTheValuesItSpoils)
     SetPref("Gold", "4321");
     for (const auto& [what, text] : files) {
         folder.Write("remote.json", text);
+        // The file is read before the game sets its filter, and a warning would not reach the log.
+        Game().Launch();
+        Log::SetLevel(Log::Level::Warning);
         Start();
         EXPECT_EQ(Profile().Gold(), 4321u) << what;
         EXPECT_THAT(Remote().shopType, testing::AnyOf(1, 2)) << what;

@@ -25,8 +25,13 @@ protected:
 
 TEST_F(Summon, FourWinsAndFourLossesAreNotEnough)
 {
-    StartDue();
-    EXPECT_FALSE(Game().IsShown("SummonSpecialPanel"));
+    SetPref("count_win", 3);
+    SetPref("count_lose", 4);
+    StartAt({.waves = 15});
+    // The fourth win is counted before the check that follows the battle.
+    FightToWin();
+    LeaveResult();
+    EXPECT_THAT(DismissPopups(), testing::Not(testing::Contains("SummonSpecialPanel")));
     Restart();
     EXPECT_EQ(SavedInt("count_win"), 4);
     EXPECT_EQ(SavedInt("count_lose"), 4);

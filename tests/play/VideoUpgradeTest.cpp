@@ -88,7 +88,15 @@ TEST_F(VideoUpgrade, IsNotOfferedWhenNothingCanBeUpgraded)
     std::vector<Squad> maxed;
     for (const SoldierType type : {SoldierType::Swordman, SoldierType::Archer, SoldierType::Lancer})
         maxed.push_back({type, 5, 10});
-    StartAt({.waves = 4, .gold = 1, .army = maxed, .castleLevel = 10});
+    StartAt({.waves = 4, .army = maxed, .castleLevel = 10});
+    // Gold in the band where the video would be offered, were there anything left to upgrade.
+    const std::uint64_t price = Profile().CurrentUpgradePrice;
+    Profile().AddGold(static_cast<std::int64_t>(price / 2 + price / 16));
+    // Each change of gold is one chance in two for the video look.
+    for (int change = 0; change < 8; ++change)
+        Profile().AddGold(change % 2 == 0 ? 1 : -1);
+    ASSERT_GE(Profile().Gold() * 2, price);
+    ASSERT_LT(Profile().Gold(), price);
     EXPECT_FALSE(Controller().videoUpgradeReplaceController->CheckVideoUpgradeState());
     EXPECT_FALSE(IsVideoLook());
 }

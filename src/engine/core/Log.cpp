@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -10,6 +12,39 @@ namespace {
 
 Level currentLevel = Level::Info;
 Sink currentSink;
+
+/// The length of the colour tag that `text` begins with ("<color=cyan>", "<color=#FF0000>", "</color>"), or 0.
+std::size_t ColorTagLength(std::string_view text)
+{
+    constexpr std::string_view Closing = "</color>";
+    constexpr std::string_view Opening = "<color=";
+    if (text.starts_with(Closing))
+        return Closing.size();
+    if (!text.starts_with(Opening))
+        return 0;
+    const std::size_t end = text.find('>', Opening.size());
+    const std::string_view value = text.substr(Opening.size(), end - Opening.size());
+    const bool isColor = end != std::string_view::npos && !value.empty() && std::ranges::all_of(value, [](char c) {
+                             return std::isalnum(static_cast<unsigned char>(c)) || c == '#';
+                         });
+    return isColor ? end + 1 : 0;
+}
+
+/// Lines may carry the colour markup of a console that draws it; the log is plain text.
+std::string WithoutColorTags(std::string_view line)
+{
+    std::string plain;
+    plain.reserve(line.size());
+    for (std::size_t i = 0; i < line.size();) {
+        if (const std::size_t tag = ColorTagLength(line.substr(i)); tag > 0) {
+            i += tag;
+        } else {
+            plain += line[i];
+            ++i;
+        }
+    }
+    return plain;
+}
 
 } // namespace
 
@@ -32,7 +67,7 @@ void Write(Level level, fmt::string_view format, fmt::format_args args)
 {
     if (!IsShown(level))
         return;
-    const std::string line = fmt::vformat(format, args);
+    const std::string line = WithoutColorTags(fmt::vformat(format, args));
     if (currentSink) {
         currentSink(level, line);
         return;

@@ -1,8 +1,8 @@
 #include "services/consent/ConsentUIPanel.h"
 
 #include "framework/events/EventManager.h"
-#include "platform/Device.h"
 #include "services/consent/AttributionConsentHandler.h"
+#include "services/consent/PrivacyPolicy.h"
 #include "services/tracking/TrackingManager.h"
 #include "shell/ui/UIMainManager.h"
 
@@ -52,7 +52,7 @@ void ConsentUIPanel::OnAcceptClick()
 
 void ConsentUIPanel::OnPrivacyClicked()
 {
-    Platform::Device().OpenUrl(Platform::Device().Build().privacyPageUrl);
+    OpenPrivacyPolicy();
 }
 
 } // namespace Pellmark

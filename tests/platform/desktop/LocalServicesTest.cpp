@@ -78,6 +78,16 @@ TEST_F(LocalServicesTest, OnlyWebAddressesAreOpened)
     EXPECT_THAT(platform.device.openedUrls, testing::ElementsAre("https://a.example/"));
 }
 
+TEST_F(LocalServicesTest, AShippedPageOpensByItsFileAddress)
+{
+    Device().OpenLocalPage("/opt/my games/pellmark/隱私.html");
+    Device().OpenLocalPage("/a/./b/../c#?%.html");
+    EXPECT_THAT(
+        platform.device.openedUrls,
+        testing::ElementsAre("file:///opt/my%20games/pellmark/%E9%9A%B1%E7%A7%81.html", "file:///a/c%23%3F%25.html"));
+    EXPECT_EQ(FileUrl("assets"), FileUrl(std::filesystem::current_path() / "assets"));
+}
+
 TEST(LocaleTest, RegionLanguageAndTimeAreReadFromTheirNames)
 {
     EXPECT_EQ(EeaStatusOfZone("../usr/share/zoneinfo/Europe/Oslo"), EeaStatus::InEea);
