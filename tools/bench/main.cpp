@@ -78,6 +78,9 @@ void DrawBattle(benchmark::State& state)
 {
     BattleField& field = FieldOf(static_cast<int>(state.range(0)));
     App& app = field.Game().GetApp();
+    // The first frame compiles the shaders.
+    app.Draw();
+    benchmark::DoNotOptimize(app.GetWindow().Capture());
     for (auto _ : state) {
         app.Draw();
         benchmark::DoNotOptimize(app.GetWindow().Capture());
