@@ -6,8 +6,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# Designated initialisers leave members at their defaults on purpose.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Woverloaded-virtual -Wno-missing-field-initializers)
+# Designated initialisers leave members at their defaults on purpose. Whether a warning stops the build is
+# CMAKE_COMPILE_WARNING_AS_ERROR, which ./check turns on and ./play off (tools/setup.sh says why).
+add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Wno-missing-field-initializers)
 
 find_program(CCACHE ccache)
 if(CCACHE)

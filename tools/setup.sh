@@ -41,11 +41,17 @@ job_count() {
     echo $((gigabytes < 1 ? 1 : gigabytes < cores ? gigabytes : cores))
 }
 
+# Whether a compiler warning stops the build: ./check turns it on, as the project checks itself with the compiler that
+# it is written for; for a player, whose newer compiler may warn where ours does not, it stays off. Every build states
+# it, so that a folder configured by one of the two does not keep that choice for the other.
+warnings_as_errors=OFF
+
 # build PRESET [TARGET...]: brings build/PRESET up to date.
 build() {
     local preset=$1
     shift
     say "Building build/$preset"
-    cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
+    cmake -S "$root" --preset "$preset" -D CMAKE_COMPILE_WARNING_AS_ERROR:BOOL="$warnings_as_errors" --log-level=WARNING \
+        >/dev/null
     cmake --build "$root/build/$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(job_count)}" --target "${@:-all}" >&2
 }

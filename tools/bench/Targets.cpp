@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Pellmark::Bench {
 
 namespace {
@@ -43,11 +45,15 @@ bool TargetReporter::Judge() const
     const Figure* step250 = Find("BattleStep/250");
     const Figure* step1000 = Find("BattleStep/1000");
     const Figure* step2000 = Find("BattleStep/2000");
+    const Figure* march1000 = Find("BattleMarch/1000");
     const Figure* crowd = Find("BareCrowd/1000");
-    if (step1000 && crowd) {
-        const double share = step1000->milliseconds / crowd->milliseconds;
+    for (const auto& [name, step] :
+         {std::pair{"BattleStep/1000", step1000}, std::pair{"BattleMarch/1000", march1000}}) {
+        if (!step || !crowd)
+            continue;
+        const double share = step->milliseconds / crowd->milliseconds;
         check(share <= MostCrowdShare,
-              fmt::format("BattleStep/1000 costs {:.2f} times BareCrowd/1000 (at most {})", share, MostCrowdShare));
+              fmt::format("{} costs {:.2f} times BareCrowd/1000 (at most {})", name, share, MostCrowdShare));
     }
     if (step250 && step2000) {
         const double growth = step2000->milliseconds / step250->milliseconds;
@@ -56,9 +62,14 @@ bool TargetReporter::Judge() const
                           MostGrowthFrom250To2000));
     }
     for (const auto& [name, figure] : figures) {
-        if (name.starts_with("BattleStep/")) {
+        if (name.starts_with("BattleStep/") || name.starts_with("BattleMarch/")) {
             const double allocations = figure.counters.at("allocs");
             check(allocations == 0, fmt::format("{} allocates {:.3g} times a step (none)", name, allocations));
+        }
+        if (name.starts_with("BattleMarch/")) {
+            // Otherwise some of it was a fight, and the march measures less walking than it says.
+            const double sighted = figure.counters.at("sighted");
+            check(sighted == 0, fmt::format("{} has {} units that saw an enemy on the march (none)", name, sighted));
         }
         if (name.starts_with("DrawBattle/")) {
             const double drawCalls = figure.counters.at("drawCalls");
