@@ -240,6 +240,22 @@ TEST_F(BattleControllerTest, TurretsFollowTheCastlesLevelAndKeepToTheirTarget)
     EXPECT_TRUE(castle.Weapons().empty());
 }
 
+TEST_F(BattleControllerTest, OnlyThePlayersTurretsShootWithTheDoubleDamageBought)
+{
+    SetRemote("is_castle_attack", true);
+    OpenArena();
+    Profile().IsDoubleDamage = true;
+    for (const auto& [castle, victim, damage] :
+         {std::tuple{&Map().AllyCastle, Enemy, 2}, std::tuple{&Map().EnemyCastle, Player, 1}}) {
+        SCOPED_TRACE(NameOf(castle->Team));
+        castle->SetInfo(2, -1, 1);
+        const Vec3 before = castle->GetEntity().Position();
+        Soldier& target = PutDummy(victim, {before.x, 0, before.z + (victim == Enemy ? 5.0f : -5.0f)});
+        EXPECT_EQ(AwaitDamageTo(target), damage);
+        Battle().RemoveRemainSoldierOnMap();
+    }
+}
+
 TEST_F(BattleControllerTest, TheSameSeedGivesTheSameBattleDrawnOrNot)
 {
     const auto play = [this](bool isDrawn) {

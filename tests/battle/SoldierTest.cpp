@@ -1,7 +1,10 @@
 #include "BattleTest.h"
 #include "battle/projectiles/Projectile.h"
 #include "battle/units/Phoenix.h"
+#include "economy/flychest/FlyChestController.h"
 #include "engine/render/ModelRenderer.h"
+#include "progression/talents/TalentProfile.h"
+#include "shell/core/GameController.h"
 #include "shell/profile/PlayerProfile.h"
 
 #include <cmath>
@@ -29,20 +32,29 @@ TEST_F(SoldierTest, StatsGrowOnlyAboveTheTopLevelAndNeverOverflow)
     EXPECT_EQ(generated.gold, std::numeric_limits<int>::max());
 }
 
-TEST_F(SoldierTest, LuckReachesAllShotsButOnlyThePlayersBlowsAndNoBeam)
+TEST_F(SoldierTest, WhatThePlayerEarnsStrengthensThePlayersBlowsAndShotsAndNoEnemys)
 {
     struct Case {
         TeamType team;
         SoldierType type;
         float factor;
     };
+    // A tenth from a talent, twice from the shop, twice from the fly chest, and a fifth from the lucky meter, which
+    // the beam leaves out.
+    constexpr float Earned = 1.1f * 2 * 2;
+    std::vector<TalenInfo> talents;
+    for (const TalentType talent : EnumValues<TalentType>())
+        talents.push_back({.talentType = talent, .PercentReal = talent == TalentType::Attack ? 10 : 0});
+    SetPref("talent_i_list", Json(talents).Dump());
+    SetRemote("is_talent_view", true);
     OpenArena();
     Battle().LuckyAttackPercent = 20;
     Profile().IsDoubleDamage = true;
+    Controller().flyChestController->flyChestType = FlyChestType::X2Attack;
     PutDummy(Player, {3.5f, 0, -6});
     for (const auto [team, type, factor] :
-         {Case{Player, Swordman, 2.4f}, Case{Enemy, Swordman, 2}, Case{Player, Archer, 2.4f}, Case{Enemy, Archer, 2.4f},
-          Case{Enemy, Mage, 2.4f}, Case{Player, Phoenix, 2}}) {
+         {Case{Player, Swordman, Earned * 1.2f}, Case{Enemy, Swordman, 1}, Case{Player, Archer, Earned * 1.2f},
+          Case{Enemy, Archer, 1}, Case{Enemy, Mage, 1}, Case{Player, Phoenix, Earned}, Case{Enemy, Phoenix, 1}}) {
         SCOPED_TRACE(testing::Message() << NameOf(team) << ' ' << NameOf(type));
         const float ahead = team == Player ? 2.0f : -2.0f;
         Soldier& victim = PutDummy(team == Player ? Enemy : Player, {-2, 0, 2 + ahead});

@@ -95,15 +95,16 @@ TEST_F(FlyChestTest, NeedsThreeLossesInARowAndLeavesWhenABattleStarts)
 TEST_F(FlyChestTest, DoubleDamageLastsUntilAGoldChestWhoseGoldSurvivesACrash)
 {
     StartAfterTheFirstFlight();
-    const float plain = UnitBoosts::For(SoldierType::Swordman).damage;
+    const float plain = UnitBoosts::For(SoldierType::Swordman, TeamType::Player).damage;
     const auto worth = static_cast<std::uint64_t>(ShopPackages::FreeGold());
     OpenChest(FlyChestType::X2Attack);
     Claim();
-    EXPECT_FLOAT_EQ(UnitBoosts::For(SoldierType::Swordman).damage, 2 * plain);
+    EXPECT_FLOAT_EQ(UnitBoosts::For(SoldierType::Swordman, TeamType::Player).damage, 2 * plain);
+    EXPECT_EQ(UnitBoosts::For(SoldierType::Swordman, TeamType::Enemy).damage, 1);
 
     const std::uint64_t before = Profile().Gold();
     OpenChest(FlyChestType::Gold);
-    EXPECT_FLOAT_EQ(UnitBoosts::For(SoldierType::Swordman).damage, plain);
+    EXPECT_FLOAT_EQ(UnitBoosts::For(SoldierType::Swordman, TeamType::Player).damage, plain);
     EXPECT_EQ(Profile().Gold(), before);
     Claim();
     EXPECT_EQ(Profile().Gold(), before + worth);

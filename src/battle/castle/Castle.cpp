@@ -6,6 +6,7 @@
 #include "battle/controller/BattleEvents.h"
 #include "battle/effects/Effect.h"
 #include "battle/units/ProgressBarSprite.h"
+#include "battle/units/UnitBoosts.h"
 #include "engine/core/Random.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleEmitter.h"
@@ -101,7 +102,7 @@ void Castle::SetInfo(int level, float castleHp, float damage)
         Info.unitHp = castleHp;
     if (damage >= 0)
         Info.damage = damage;
-    Info.UpdateTalentIndex(SoldierType::None);
+    Info.UpdateTalentIndex(UnitBoosts::For(SoldierType::None, Team));
     SetInfo(Info.unitHp);
     SetWeapon(level);
 }

@@ -6,7 +6,7 @@ namespace Pellmark {
 
 void MeleeSoldier::CauseDamage()
 {
-    const float damage = Team == TeamType::Player ? LuckyDamage() : Info.damage;
+    const float damage = LuckyDamage();
     if (TargetType == AttackTargetType::Castle && isTargetInAttackRange())
         TargetCatsle->TakeDamage(damage, this);
     else if (TargetType == AttackTargetType::Enemy && TargetEnemy)

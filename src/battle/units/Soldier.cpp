@@ -91,9 +91,10 @@ void Soldier::SetInfo(int level, const SoldierUnitData& data, TeamType teamType,
     soldierType = type;
     baseData = data;
     isBoss = rank == UnitRank::Boss;
-    luckyBonusPercent = Battle().LuckyAttackPercent;
+    const UnitBoosts boosts = UnitBoosts::For(type, teamType);
+    luckyBonusPercent = boosts.luckyPercent;
     baseInfo = SoldierUnitInfo(data, level);
-    baseInfo.UpdateTalentIndex(type);
+    baseInfo.UpdateTalentIndex(boosts);
     Info = baseInfo;
 
     hpBar.SetActive(isBoss);

@@ -41,9 +41,8 @@ SoldierUnitInfo::SoldierUnitInfo(const SoldierUnitData& data, int level)
     }
 }
 
-void SoldierUnitInfo::UpdateTalentIndex(SoldierType type)
+void SoldierUnitInfo::UpdateTalentIndex(const UnitBoosts& boosts)
 {
-    const UnitBoosts boosts = UnitBoosts::For(type);
     damage *= boosts.damage;
     attackSpeed *= boosts.attackSpeed;
     unitHp *= boosts.hp;

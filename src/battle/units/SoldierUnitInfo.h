@@ -4,14 +4,15 @@
 
 namespace Pellmark {
 
+struct UnitBoosts;
+
 /// The live stats of a unit or a castle.
 struct SoldierUnitInfo {
     SoldierUnitInfo() = default;
     /// Above the top upgrade level, each level adds a tenth to the hit points and the bounty.
     SoldierUnitInfo(const SoldierUnitData& data, int level);
 
-    /// Applies that kind's UnitBoosts.
-    void UpdateTalentIndex(SoldierType type);
+    void UpdateTalentIndex(const UnitBoosts& boosts);
 
     SpecialAbilityType specialAbility = SpecialAbilityType::None;
     float unitHp = 0;
