@@ -1,5 +1,7 @@
 #include "drive/Commands.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Inspector.h"
 #include "platform/LifeCycle.h"
 #include "support/GameTest.h"
 
@@ -100,6 +102,34 @@ TEST_F(DriverTest, AVideoCountsDownOverEverythingUntilItIsClosed)
     EXPECT_FALSE(LifeCycle().IsPaused());
     EXPECT_EQ(rewards, 0);
     EXPECT_THAT([this] { Game().Tap("AdvertScreen.Skip"); }, testing::ThrowsMessage<DriveError>(HasSubstr("absent")));
+}
+
+TEST_F(DriverTest, UiListsTheButtonsThatTapReachesAndNoOthers)
+{
+    // After Fight the verdict banner lies over the deploy card for a moment: ui leaves it out just as long.
+    constexpr std::string_view fight = "MainBottomUIPanel.OnFightClick";
+    constexpr std::string_view card = "InBattleSoldierUIItem.OnClick";
+    Start();
+    Game().Until(fight, 5);
+    Game().Tap(fight);
+    int covered = 0;
+    for (int step = 0; step < 100; ++step) {
+        const UiReport ui = Game().Ui();
+        const bool isListed = std::ranges::any_of(
+            ui.buttons, [&](const UiReport::Button& button) { return button.name == card && button.index == 0; });
+        ASSERT_EQ(isListed, Game().CanTap(card)) << "at step " << step;
+        if (isListed) {
+            EXPECT_NO_THROW(Game().Tap(card));
+            EXPECT_GT(covered, 0) << "the card was never covered, so this looked at nothing";
+            return;
+        }
+        if (const Button* shown = Inspector::FindButton(card, 0); shown && shown->IsInteractable()) {
+            ++covered;
+            EXPECT_THAT([&] { Game().Tap(card); }, testing::ThrowsMessage<DriveError>(HasSubstr("covered")));
+        }
+        Game().Wait(0.05);
+    }
+    FAIL() << "the deploy card never came within reach";
 }
 
 } // namespace
