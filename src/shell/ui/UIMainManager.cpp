@@ -27,6 +27,7 @@
 #include "shell/ui/ScreenOverlays.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace Pellmark {
@@ -47,6 +48,7 @@ UIMainManager::UIMainManager(Entity& entity, const GamePanels& panels)
 
 void UIMainManager::OnStart()
 {
+    FindCovers(GetEntity());
     OnRemoteConfigFetched();
     EventManager::Instance().AddListener<RemoteConfigFetched>(this, &UIMainManager::OnRemoteConfigFetched);
     SetHomeUI();
@@ -133,8 +135,11 @@ void UIMainManager::RemoveQueuePopup(BaseUI& popup)
 
 void UIMainManager::GetQueue()
 {
-    if (IsPopupOpen())
+    if (IsCovered()) {
+        isAskedWhileCovered = true;
         return;
+    }
+    isAskedWhileCovered = false;
     if (QueuePopup.empty()) {
         CheckFlyChest();
         // Pop-ups that greeted the player at home held the tutorial back until now.
@@ -142,26 +147,53 @@ void UIMainManager::GetQueue()
             StartRoutine(CoCheckTutorial());
         return;
     }
-    openPopup = QueuePopup.front();
+    BaseUI& next = *QueuePopup.front();
     QueuePopup.pop_front();
-    openPopup->Show();
+    next.Show();
 }
 
 void UIMainManager::ShowNowOrNext(BaseUI& popup)
 {
     RemoveQueuePopup(popup);
-    if (IsPopupOpen() && openPopup != &popup) {
+    if (IsCovered(&popup.UiElement())) {
         QueuePopup.push_front(&popup);
+        isAskedWhileCovered = true;
         return;
     }
-    openPopup = &popup;
     popup.Show();
 }
 
-bool UIMainManager::IsPopupOpen() const
+void UIMainManager::FindCovers(Entity& entity)
 {
-    // Until its hide has ended: the next one would otherwise open as it fades, and its drain would open a third.
-    return openPopup && !openPopup->UiElement().IsFullyHidden();
+    // What stays up under the pop-ups, and what lies over them without being one.
+    const std::array<const Component*, 9> backdrops{homeSoldierInfoPanel, mainUIPanel,        MainLeftPanel,
+                                                    MainRightPanel,       MainBottomUiPanel,  InBattleBottomUiPanel,
+                                                    textUIPanel,          tutorialController, &overlays};
+    for (Entity* child : entity.Children()) {
+        if (std::ranges::any_of(backdrops, [child](const Component* part) { return &part->GetEntity() == child; }))
+            continue;
+        if (Panel* panel = child->Find<Panel>()) {
+            covers.push_back(panel);
+            panel->hideFinished.Add(this, &UIMainManager::OnCoverHidden);
+        } else {
+            FindCovers(*child);
+        }
+    }
+}
+
+bool UIMainManager::IsCovered(const Panel* except) const
+{
+    // Until its hide has ended: the next one would otherwise open as it fades, and its own ask would open a third.
+    return std::ranges::any_of(covers, [except](const Panel* panel) {
+        return panel != except && !panel->IsFullyHidden() && panel->GetEntity().IsActiveInTree();
+    });
+}
+
+void UIMainManager::OnCoverHidden()
+{
+    // This runs after the panel's own hooks, which may have asked already. A battle's end asks anew.
+    if (isAskedWhileCovered && !IsCovered() && Controller().State != GameState::InBattle)
+        GetQueue();
 }
 
 void UIMainManager::CheckFlyChest()

@@ -4,8 +4,10 @@
 #include "shell/core/Prelude.h"
 
 #include <deque>
+#include <vector>
 
 namespace Vantor::Engine {
+class Panel;
 class Widget;
 } // namespace Vantor::Engine
 
@@ -123,11 +125,12 @@ public:
     /// Shows nothing by itself, and ignores a pop-up that is already queued.
     void AddQueuePopup(BaseUI& popup);
     void RemoveQueuePopup(BaseUI& popup);
-    /// Shows the pop-up that has waited longest; with none left, offers the flying chest. While a pop-up that the queue
-    /// opened is still up, it shows nothing: that one asks again when it has gone.
+    /// Shows the pop-up that has waited longest; with none left, offers the flying chest. While any pop-up or panel
+    /// other than the home and battle views is up, however it was opened, it shows nothing, and asks again by itself
+    /// once the last of them has gone.
     void GetQueue();
-    /// For a pop-up that comes by itself rather than after a battle: it opens at once, or, while a pop-up that the
-    /// queue or this opened is still up, next after that one.
+    /// For a pop-up that comes by itself rather than after a battle: it opens at once, or, while another pop-up or
+    /// panel is up, before everything queued once that has gone.
     void ShowNowOrNext(BaseUI& popup);
     bool HasQueuedPopups() const { return !QueuePopup.empty(); }
 
@@ -148,14 +151,21 @@ private:
     void OnStart() override;
     void OnRemoteConfigFetched();
     void LeaveHomeView();
-    bool IsPopupOpen() const;
     Routine CoCheckTutorial();
+
+    /// Gathers the pop-ups and panels under `entity` that the queue waits for.
+    void FindCovers(Entity& entity);
+    /// One of them, other than `except`, is not yet fully hidden.
+    bool IsCovered(const Panel* except = nullptr) const;
+    void OnCoverHidden();
 
     ScreenOverlays& overlays;
 
     std::deque<BaseUI*> QueuePopup;
-    /// The pop-up that the queue, or ShowNowOrNext, opened last.
-    BaseUI* openPopup = nullptr;
+    /// Every pop-up and panel on the canvas but the home and battle views, the tutorial's guide and the loading screen.
+    std::vector<const Panel*> covers;
+    /// The queue was asked while something covered the screen.
+    bool isAskedWhileCovered = false;
     /// The first switch to the home view is still to come.
     bool isInit = true;
 };
