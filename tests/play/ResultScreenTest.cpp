@@ -57,6 +57,16 @@ protected:
         Game().WaitFor([] { return Ui().GameOverUiPanel->UiElement().IsFullyHidden(); }, 10, "the screen to close");
     }
 
+    /// Ends the game as a kill or as a quit, and starts it again on the same save.
+    void EndAndStartAgain(bool isKilled)
+    {
+        if (isKilled)
+            Game().Kill();
+        else
+            Game().Quit();
+        Start();
+    }
+
     std::string ShownGold() { return Game().Text("GameOverUIPanel.goldTxt"); }
 };
 
@@ -135,11 +145,7 @@ TEST_F(ResultScreenTest, TheShownRewardIsGrantedOnceWheneverTheGameEnds)
     for (const Moment& moment : moments) {
         for (const bool isKilled : {true, false}) {
             moment.reach();
-            if (isKilled)
-                Game().Kill();
-            else
-                Game().Quit();
-            Start();
+            EndAndStartAgain(isKilled);
             expected += moment.gold;
             ASSERT_EQ(Profile().Gold(), expected) << moment.name << (isKilled ? ", killed" : ", quit");
         }
@@ -172,11 +178,7 @@ TEST_F(ResultScreenTest, AWinAndTheStepPastItsWaveAreKeptTogetherWheneverTheGame
             const int level = Profile().GameLevel;
             const int wave = Manager().IsLastWaveOfLevel() ? -1 : Profile().WaveIndex;
             moment.reach();
-            if (isKilled)
-                Game().Kill();
-            else
-                Game().Quit();
-            Start();
+            EndAndStartAgain(isKilled);
             gold += moment.gold;
             gems += moment.gems;
             ++waves;
