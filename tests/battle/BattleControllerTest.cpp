@@ -18,7 +18,7 @@ protected:
     {
         StartAt({});
         const BossEnemyData boss{.enemyType = Swordman, .size = 2, .moveSpeed = 1, .hp = 50, .gold = 7.9f, .atk = 1};
-        Manager().levelData.WaveList[0] = {
+        Manager().levelData.WaveList[Profile().WaveIndex] = {
             .waveType = WaveType::Boss, .castleHp = castleHp, .bossEnemyList = {boss, boss}};
         OpenBattle();
         Game().WaitFor([] { return Battle().Enemies().size() == 2; }, 5, "the bosses");
@@ -133,23 +133,22 @@ TEST_F(BattleControllerTest, BossesShieldACastleThatThenFallsOnceWithTheLastOfTh
     EXPECT_EQ(Battle().CollectedGold, 14);
 }
 
-TEST_F(BattleControllerTest, ACastleThatOutlivesItsBossesFallsOnlyToTheTroopsLeft)
+TEST_F(BattleControllerTest, ACastleThatOutlivesItsBossesFallsToTheTroopsLeft)
 {
     MeetTwoBosses(100);
     Heard<WaveFinishEvent> results;
-    KillAnEnemy();
-    KillAnEnemy();
-    Game().Wait(1);
-    EXPECT_EQ(Map().EnemyCastle.Hp(), 100);
-    EXPECT_TRUE(results.events.empty()) << "an empty field is no win while the castle stands";
-
     Battle().SpawnAlly(Swordman, 10);
+    KillAnEnemy();
+    KillAnEnemy();
+    EXPECT_EQ(Map().EnemyCastle.Hp(), 100);
+    EXPECT_TRUE(results.events.empty()) << "the castle stands while the player has troops on the field";
+
     Game().WaitFor([&] { return !results.events.empty(); }, 60, "the castle to fall");
     EXPECT_EQ(results.events[0].winTeam, Player);
     EXPECT_TRUE(Map().EnemyCastle.IsDestroyed());
 }
 
-TEST_F(BattleControllerTest, ACastleThatOutlivesItsBossesBeatsAPlayerWithNobodyLeft)
+TEST_F(BattleControllerTest, ABossWaveWhoseFieldEmptiesIsWonWhicheverSideFellLast)
 {
     for (const bool isLastAllyOnField : {false, true}) {
         SCOPED_TRACE(isLastAllyOnField ? "the last ally falls after the bosses" : "the bosses fall last");
@@ -164,9 +163,63 @@ TEST_F(BattleControllerTest, ACastleThatOutlivesItsBossesBeatsAPlayerWithNobodyL
         if (lastAlly)
             lastAlly->TakeDamage(Lethal, nullptr);
         ASSERT_EQ(results.events.size(), 1u);
-        EXPECT_EQ(results.events[0].winTeam, Enemy);
-        EXPECT_EQ(Game().Battle().state, GameState::Finished);
-        EXPECT_EQ(Map().EnemyCastle.Hp(), 100);
+        EXPECT_EQ(results.events[0].winTeam, Player);
+        EXPECT_EQ(Map().EnemyCastle.Hp(), 100) << "the castle is hit for nothing";
+        Game().Quit();
+    }
+}
+
+TEST_F(BattleControllerTest, PhoenixesThatCannotHurtTheCastlesSeekEachOtherOut)
+{
+    OpenArena();
+    // Too far apart to see each other, each goes first to the castle that it cannot harm.
+    Soldier& ours = Put(Player, Phoenix, {0, 0, 4}, 4);
+    Soldier& theirs = Put(Enemy, Phoenix, {0, 0, -4}, 4);
+    const float fullHp = ours.Info.unitHp;
+    Game().WaitFor([&] { return ours.Info.unitHp < fullHp && theirs.Info.unitHp < fullHp; }, 30, "a fight");
+    EXPECT_EQ(Map().EnemyCastle.Hp(), 1e6f);
+    EXPECT_EQ(Map().AllyCastle.Hp(), 1e6f);
+}
+
+TEST_F(BattleControllerTest, AFieldThatNoCastleNeedFearGoesToTheSideThatHoldsIt)
+{
+    // A phoenix harms units only. Once the field holds nothing else, and nothing is to come, the battle is decided.
+    struct Case {
+        const char* name;
+        Squad ours;
+        SoldierInfo theirs;
+        bool isCastleArmed;
+        TeamType winner;
+    };
+    for (const Case& fight : {
+             Case{"the player's phoenix fells the last enemy",
+                  {Phoenix, 1, 10},
+                  {.Type = Swordman, .Count = 1},
+                  false,
+                  Player},
+             Case{"the enemy's phoenix fells the last ally",
+                  {Swordman, 1, 1},
+                  {.Type = Phoenix, .Level = 10, .Count = 1},
+                  false,
+                  Enemy},
+             Case{"the turrets of the player's castle shoot down the enemy's phoenix",
+                  {Swordman, 1, 1},
+                  {.Type = Phoenix, .Level = 1, .Count = 1},
+                  true,
+                  Player},
+         }) {
+        SCOPED_TRACE(fight.name);
+        SetRemote("is_castle_attack", fight.isCastleArmed);
+        // Strong enough to outlast the fight, and with turrets when it is armed.
+        StartAt({.army = {fight.ours}, .castleLevel = 5});
+        Heard<WaveFinishEvent> results;
+        StartPvp({fight.theirs});
+        Game().Until("InBattleBottomUIPanel", 5);
+        DeployAll();
+        Game().WaitFor([&] { return !results.events.empty(); }, 120, "the result");
+        EXPECT_EQ(results.events[0].winTeam, fight.winner);
+        EXPECT_FALSE(Map().EnemyCastle.IsDestroyed());
+        EXPECT_FALSE(Map().AllyCastle.IsDestroyed());
         Game().Quit();
     }
 }

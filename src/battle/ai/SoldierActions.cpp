@@ -105,6 +105,11 @@ void AttackAction::OnExit()
 
 void AttackAction::CheckAttack()
 {
+    // One that can do nothing to the castle would stand there for good: it goes after any enemy left on the field.
+    if (aiController.TargetType == AttackTargetType::Castle && !aiController.CanHurtCastles() &&
+        aiController.GetTargetEnemyOnField())
+        aiController.TargetType = AttackTargetType::Enemy;
+
     if (aiController.TargetType == AttackTargetType::None)
         aiBehaviour.ChangeState(AiState::Idle);
     else if (aiController.isTargetInAttackRange())

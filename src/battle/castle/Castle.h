@@ -38,6 +38,8 @@ public:
     Vec3 GetAttackOffset() const override { return Vec3(0); }
     void TakeSpecialEffect(SpecialAbilityType /*specialAbility*/) override {}
 
+    /// Standing, with turrets that shoot at the units of the other side.
+    bool IsArmed() const { return isStanding && !weaponList.empty(); }
     float Hp() const { return curHp; }
     const std::vector<Handle<CastleWeapon>>& Weapons() const { return weaponList; }
 

@@ -59,6 +59,9 @@ void BattleController::Enlist(Soldier& soldier)
 {
     (soldier.Team == TeamType::Enemy ? waveEnemyList : allySoldierList).push_back(&soldier);
     soldier.StartCalculate();
+    // The last of the enemy to come may be one that no castle need fear, on a field that the player has lost.
+    if (soldier.Team == TeamType::Enemy)
+        CheckFieldDecided();
 }
 
 void BattleController::RemoveRemainSoldierOnMap()

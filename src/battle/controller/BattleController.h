@@ -89,10 +89,11 @@ private:
     void OnSoldierDead(const SoldierDeadEvent& death);
     void CountEnemyDeath(const Soldier& enemy);
     void CountAllyDeath(const Soldier& ally);
-    /// A boss wave that has no boss alive and none to come, while its castle may still stand.
-    bool AreBossesBeaten() const;
-    /// A castle that outlives its bosses falls only to the player's troops: a player who has none left has lost.
-    void CheckCastleOutlivesBosses();
+    /// Ends a battle that nothing left on its field, or still to come on to it, could turn.
+    void CheckFieldDecided();
+    /// An empty field is a win. So is one on which nothing is left or to come that can fell a castle, when only the
+    /// player's units stand; when only the enemy's do and the player has nobody to send, it is a loss.
+    std::optional<TeamType> FindFieldWinner() const;
     void CameraSlowMotinoRaiseEvent();
     void OnCastleExploded();
     std::optional<TeamType> FindWinner() const;

@@ -38,38 +38,49 @@ int KillsPerBoss()
 void BattleController::OnSoldierDead(const SoldierDeadEvent& death)
 {
     const Soldier& soldier = *death.deadSoldier;
-    if (soldier.Team == TeamType::Enemy)
+    const bool isEnemy = soldier.Team == TeamType::Enemy;
+    if (isEnemy)
         CountEnemyDeath(soldier);
     else
         CountAllyDeath(soldier);
 
-    if (soldier.Team == TeamType::Enemy && IsBossWave()) {
+    if (isEnemy && IsBossWave()) {
         if (BossAliveInWave())
             return;
-        // This fells a castle that has no hit points of its own. One that has is left to the player's troops, if any.
+        // This fells a castle that has no hit points of its own. One that has is left to the player's troops.
         Map().EnemyCastle.TakeDamage(0, nullptr);
-        CheckCastleOutlivesBosses();
+        CheckFieldDecided();
         return;
     }
-
-    const bool isSuperBoss = battleType == BattleType::SuperBoss;
-    if (AreBossesBeaten())
-        CheckCastleOutlivesBosses();
-    else if (gameController.State == GameState::InBattle && (IsFieldEmpty() || (isSuperBoss && remainEnemyCount <= 0)))
-        FinishBattle(TeamType::Player);
-    if (!isSuperBoss)
+    CheckFieldDecided();
+    if (battleType != BattleType::SuperBoss)
         CameraSlowMotinoRaiseEvent();
 }
 
-bool BattleController::AreBossesBeaten() const
+void BattleController::CheckFieldDecided()
 {
-    return IsBossWave() && spawner->IsFinished() && !BossAliveInWave();
+    if (gameController.State != GameState::InBattle)
+        return;
+    if (const std::optional<TeamType> winner = FindFieldWinner())
+        FinishBattle(*winner);
 }
 
-void BattleController::CheckCastleOutlivesBosses()
+std::optional<TeamType> BattleController::FindFieldWinner() const
 {
-    if (AreBossesBeaten() && gameController.State == GameState::InBattle && IsAllAllyDead())
-        FinishBattle(TeamType::Enemy);
+    if (IsFieldEmpty() || (battleType == BattleType::SuperBoss && remainEnemyCount <= 0))
+        return TeamType::Player;
+
+    // No castle can fall to what is left, and nothing is to come that could change it: whoever still holds the field
+    // has it. A castle with turrets can still clear its side of the field, which would make that a win.
+    const auto cannotHurtCastles = [](const Soldier* soldier) { return !soldier->CanHurtCastles(); };
+    const bool areEnemiesToCome = remainEnemyCount > std::ssize(waveEnemyList);
+    if (areEnemiesToCome || !std::ranges::all_of(waveEnemyList, cannotHurtCastles))
+        return std::nullopt;
+    if (waveEnemyList.empty() && std::ranges::all_of(allySoldierList, cannotHurtCastles))
+        return TeamType::Player;
+    if (IsAllAllyDead() && !Map().AllyCastle.IsArmed())
+        return TeamType::Enemy;
+    return std::nullopt;
 }
 
 void BattleController::CountEnemyDeath(const Soldier& enemy)

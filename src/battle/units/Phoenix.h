@@ -19,6 +19,7 @@ public:
     void FreezeEffect() override;
     void ShootProjectile() override;
     void CheckAttackEnemy(float dt) override;
+    bool CanHurtCastles() const override { return false; }
 
     bool IsShooting() const { return isShooting; }
 

@@ -56,6 +56,10 @@ public:
 
     /// Takes the nearest enemy in view as TargetEnemy; with none, keeps the one it has.
     void GetTargetEnemy();
+    /// Takes the nearest enemy anywhere on the field as TargetEnemy, and says whether there was one.
+    bool GetTargetEnemyOnField();
+    /// Whether its blows can bring a castle down. One that cannot goes after units wherever they are.
+    virtual bool CanHurtCastles() const { return true; }
     static bool ShouldAttackCastle();
     /// Makes the opposing castle the target, and picks a point on it if it has none yet.
     void AimAtCastle();

@@ -25,6 +25,15 @@ void Soldier::GetTargetEnemy()
         TargetEnemy = nearest;
 }
 
+bool Soldier::GetTargetEnemyOnField()
+{
+    Soldier* nearest =
+        FindNearestSoldier(Position(), Team == TeamType::Player ? Battle().Enemies() : Battle().Allies());
+    if (nearest)
+        TargetEnemy = nearest;
+    return nearest != nullptr;
+}
+
 bool Soldier::ShouldAttackCastle()
 {
     return Battle().battleType != BattleType::SuperBoss;
