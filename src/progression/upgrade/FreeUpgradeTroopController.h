@@ -17,7 +17,7 @@ struct FreeUpgradeTicket {
 
 /// The timed free upgrade of the home screen's right bar: when an offer may start, how long it runs, and what it
 /// grants. An offer starts only while something can be upgraded, and ends when its time is up or its upgrade is
-/// granted. A video asked for while it stood still pays it when its time runs out during the video.
+/// granted. A video asked for while it stood pays it even when its time runs out during the video.
 class FreeUpgradeTroopController : public BaseModuleController {
 public:
     FreeUpgradeTroopController(GameController& gameController, GameManager& gameManager);
