@@ -4,6 +4,7 @@
 #include "progression/upgrade/FreeUpgradeTroopController.h"
 #include "progression/upgrade/FreeUpgradeTroopProfile.h"
 #include "progression/upgrade/UpgradeTroopUIHome.h"
+#include "shell/data/RemoteValues.h"
 #include "shell/home/MainRightUIPanel.h"
 #include "shell/profile/PlayerProfile.h"
 #include "shell/ui/UIMainManager.h"
@@ -21,6 +22,7 @@ int ArmyOffersTest::TotalLevel()
 namespace {
 
 using Platform::AdvertOutcome;
+using Platform::PlatformKind;
 using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -216,6 +218,85 @@ TEST_F(FreeUpgrade2, OneKindLeftIsOnBothCards)
     Game().Wait(VideoSeconds);
     EXPECT_EQ(Profile().GetSoldier(SoldierType::Lancer).Level, 4);
 }
+
+TEST_F(FreeUpgrade2, ACardTappedAfterTheOfferRanOutAsksForNoVideo)
+{
+    SetRemote("free_upgrade_duration", 10);
+    StartAt({.waves = 24, .army = {{SoldierType::Swordman, 12, 3}, {SoldierType::Archer, 6, 4}}});
+    Game().Tap(HomeButton);
+    Game().Until(CardButton, 2);
+    Game().Wait(11);
+    ASSERT_FALSE(FreeUpgrade().IsEventShowing());
+    const int levels = TotalLevel();
+    TakeEventNames();
+    Game().Tap(CardButton, 0);
+    Game().Wait(VideoSeconds);
+    EXPECT_EQ(TotalLevel(), levels);
+    EXPECT_FALSE(Game().IsShown("FreeUpgradeTroopPanel2"));
+    EXPECT_THAT(TakeEventNames(), Not(Contains("reward_free_upgrade_troop2")));
+}
+
+/// An offer that has a few seconds left when its video starts, on a phone whose adverts hold the game's time and on one
+/// whose adverts let it run on, in both forms.
+class FreeUpgradeLateVideo : public ArmyOffersTest,
+                             public testing::WithParamInterface<std::tuple<PlatformKind, FreeUpgradeType>> {
+protected:
+    FreeUpgradeLateVideo()
+    {
+        options.platform = std::get<PlatformKind>(GetParam());
+        SetRemote("free_upgrade_type", static_cast<int>(Form()));
+        // The first form's explanation has been seen, so that its home button asks for the video.
+        SetPref("u_a_f_c", 0);
+    }
+
+    static FreeUpgradeType Form() { return std::get<FreeUpgradeType>(GetParam()); }
+    static std::string_view VideoButton() { return Form() == FreeUpgradeType::FreeUpgrade2 ? CardButton : HomeButton; }
+
+    /// Starts an offer and opens what asks for its video, then waits until the offer has that many seconds left.
+    void OfferWithSecondsLeft(int seconds)
+    {
+        StartAt({.waves = 24, .army = {{SoldierType::Swordman, 12, 3}, {SoldierType::Archer, 6, 4}}});
+        if (Form() == FreeUpgradeType::FreeUpgrade2)
+            Game().Tap(HomeButton);
+        Game().Until(VideoButton(), 5);
+        while (FreeUpgrade().TimeCountDown().Current > seconds)
+            Game().Wait(0.1);
+    }
+};
+
+TEST_P(FreeUpgradeLateVideo, AVideoStartedWhileTheOfferStandsPaysItOnce)
+{
+    OfferWithSecondsLeft(4);
+    const int levels = TotalLevel();
+    Game().Tap(VideoButton());
+    if (options.platform == PlatformKind::IPhone) {
+        // The game's time runs on under the advert, and the offer ends as it would without one.
+        Game().Wait(4.5);
+        EXPECT_FALSE(FreeUpgrade().IsEventShowing());
+        EXPECT_EQ(TotalLevel(), levels);
+    }
+    Game().Wait(VideoSeconds);
+    EXPECT_EQ(TotalLevel(), levels + 1);
+    EXPECT_FALSE(FreeUpgrade().IsEventShowing());
+    EXPECT_FALSE(Game().CanTap(HomeButton));
+    EXPECT_FALSE(Game().IsShown("FreeUpgradeTroopPanel2"));
+    EXPECT_THAT(TakeEventNames(), Contains("ads_completed"));
+
+    Restart();
+    EXPECT_EQ(TotalLevel(), levels + 1);
+    EXPECT_EQ(SavedInt("s_u_a_r_t"), 0);
+    EXPECT_EQ(SavedInt("u_a_r_t"), 29);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlatformsAndForms, FreeUpgradeLateVideo,
+                         testing::Combine(testing::Values(PlatformKind::Android, PlatformKind::IPhone),
+                                          testing::Values(FreeUpgradeType::FreeUpgrade1,
+                                                          FreeUpgradeType::FreeUpgrade2)),
+                         [](const auto& param) {
+                             return std::string(NameOf(std::get<PlatformKind>(param.param))) +
+                                    (std::get<FreeUpgradeType>(param.param) == FreeUpgradeType::FreeUpgrade1 ? "Form1"
+                                                                                                             : "Form2");
+                         });
 
 } // namespace
 } // namespace Pellmark

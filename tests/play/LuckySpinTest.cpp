@@ -99,6 +99,33 @@ TEST_F(LuckySpinTest, AFreeSpinThenAVideoSpinAndBothTroopPrizesArePaid)
     EXPECT_EQ(SavedString("r_s_l"), R"([{"Key":2,"Value":2},{"Key":9,"Value":1}])");
 }
 
+/// On iPhone the game's time runs on under an advert, so the cooldown can end while the video spin's video plays.
+class LuckySpinLateVideo : public LuckySpinTest, public testing::WithParamInterface<Platform::PlatformKind> {};
+
+TEST_P(LuckySpinLateVideo, AVideoSpinWhoseCoolDownEndsDuringItsVideoLeavesTheFreeSpinOpen)
+{
+    options.platform = GetParam();
+    StartAt({.waves = 8});
+    OpenWheel();
+    SpinToTheEnd();
+    ASSERT_EQ(Spins().SpinState, LuckySpinState::VideoSpin);
+    while (Spins().SecondsToFreeSpin() > 3)
+        Game().Wait(0.5);
+
+    SpinToTheEnd();
+    EXPECT_EQ(Spins().SpinState, LuckySpinState::FreeSpin);
+
+    // The free spin is the day's second, with the second cooldown.
+    SpinToTheEnd();
+    EXPECT_EQ(Spins().SpinState, LuckySpinState::VideoSpin);
+    // Less the wheel's turn.
+    EXPECT_NEAR(Spins().SecondsToFreeSpin(), 900, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, LuckySpinLateVideo,
+                         testing::Values(Platform::PlatformKind::Android, Platform::PlatformKind::IPhone),
+                         [](const auto& param) { return std::string(NameOf(param.param)); });
+
 TEST_F(LuckySpinTest, GoldIsPaidAtTheStopAndNoSpinStartsBeforeIt)
 {
     StartAt({.waves = 8});

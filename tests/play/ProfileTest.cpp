@@ -152,6 +152,28 @@ TEST_F(ProfileTest, ARewardStillOwedAtACrashIsGrantedExactlyOnce)
     EXPECT_EQ(Profile().GetSoldier(Giant), (SoldierInfo{Giant, true, 1, 3}));
 }
 
+TEST_F(ProfileTest, WhatIsGrantedInsteadOfADebtIsOwedFirst)
+{
+    Start();
+    PendingReward nothing;
+    EXPECT_FALSE(nothing.GrantInstead({.gold = 5}));
+    EXPECT_EQ(nothing.SettleInstead({.gold = 5}), std::nullopt);
+
+    PendingReward doubled, tripled;
+    doubled.Owe({.gold = 10});
+    tripled.Owe({.gem = 1});
+    EXPECT_TRUE(doubled.GrantInstead({.gold = 20}));
+    EXPECT_EQ(tripled.SettleInstead({.gem = 3}), (Reward{.gem = 3}));
+    EXPECT_FALSE(doubled.IsOwed() || tripled.IsOwed());
+    EXPECT_EQ(Profile().Gold(), 20u);
+    EXPECT_EQ(Profile().Gem(), 0) << "the holder hands a settled reward over itself";
+
+    Game().Kill();
+    Start();
+    EXPECT_EQ(Profile().Gold(), 20u);
+    EXPECT_EQ(Profile().Gem(), 3);
+}
+
 TEST_F(ProfileTest, DamagedValuesAreRepairedAlone)
 {
     SetPref("Gold", "12abc");

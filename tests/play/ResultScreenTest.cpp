@@ -35,7 +35,7 @@ protected:
     static void Decide(bool isWin, int gold, int gem)
     {
         Controller().State = isWin && !Manager().IsLastWaveOfLevel() ? GameState::PreBattle : GameState::Finished;
-        Ui().GameOverUiPanel->HoldReward(isWin, gold, gem);
+        Ui().GameOverUiPanel->RecordResultAndOweReward(isWin, gold, gem);
     }
 
     void OpenAndSpin(bool isWin, int gold, int gem)

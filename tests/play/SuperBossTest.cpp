@@ -158,14 +158,18 @@ TEST_F(SuperBossTest, AWinThatIsKilledBeforeItsResultIsPaidOnceAndStillRests)
 {
     StartWithBossHere();
     const std::uint64_t goldBefore = Profile().Gold();
+    const int gemsBefore = Profile().Gem();
     BeginBossFight();
     DeployAll();
     Game().WaitFor([] { return Battle().Enemies().empty(); }, 60, "the boss to fall");
     Game().Kill();
 
+    // What the boss dropped, without the reel or the video of the result screen that never came.
     Start();
     DismissPopups();
-    EXPECT_GE(Profile().Gold(), goldBefore + 800);
+    const SuperBossData boss = Manager().superBossConfig->GetBossData(0);
+    EXPECT_EQ(Profile().Gold(), goldBefore + static_cast<std::uint64_t>(boss.Gold));
+    EXPECT_EQ(Profile().Gem(), gemsBefore + boss.Gem);
     EXPECT_EQ(Boss().SuperBossCount, 1);
     EXPECT_EQ(Boss().State, SuperBossState::WaitToShow);
     EXPECT_NEAR(Boss().CountDownRemainingTime, WaitTime, 2);

@@ -151,7 +151,7 @@ Routine BattleController::CoShowGameOverPanel(bool isWin)
     if (isWin && battleType == BattleType::SuperBoss)
         gameController.superBossController->WinSuperBoss();
     Ui().InBattleBottomUiPanel->Hide();
-    Ui().GameOverUiPanel->HoldReward(isWin, CollectedGold, CollectedGem);
+    Ui().GameOverUiPanel->RecordResultAndOweReward(isWin, CollectedGold, CollectedGem);
     co_await Seconds(ResultDelay);
     Ui().GameOverUiPanel->SetInfo(isWin, CollectedGold, CollectedGem);
 }

@@ -106,7 +106,7 @@ void CheckBattleChest()
 
 void GoToNextLevel()
 {
-    Profile().PassWave(true);
+    Profile().PassWave(WaveStep::NextLevel);
     Manager().GetDataLevelCurrent();
     Controller().CheckLoadLevelMap();
     Ui().mainUIPanel->waveBar.SetNextLevel();

@@ -51,7 +51,7 @@ void GameOverUIPanel::GetRemoteConfig()
     xGoldBonus.odds.ReadWeights(Remote().xGoldPercentStr);
 }
 
-void GameOverUIPanel::HoldReward(bool isWin, int gold, int gem)
+void GameOverUIPanel::RecordResultAndOweReward(bool isWin, int gold, int gem)
 {
     const BattleType battleType = Battle().battleType;
     AfterBattle::RecordResult(battleType, isWin);

@@ -20,8 +20,9 @@ public:
 
     explicit GameOverUIPanel(Entity& entity);
 
-    /// Records the result of a decided battle and keeps its reward safe during the wait for this screen.
-    void HoldReward(bool isWin, int gold, int gem);
+    /// As the battle is decided: records its result and owes its reward, with the step past a won wave, so that a game
+    /// that ends before this screen opens neither loses nor repeats them.
+    void RecordResultAndOweReward(bool isWin, int gold, int gem);
     /// Opens the screen.
     void SetInfo(bool isWin, int gold, int gem);
 

@@ -99,6 +99,13 @@ int LuckySpinProfile::Spin()
     return std::exchange(isFirstSpin, false) ? Config().firstSpinResult : randomizer.GetRandom();
 }
 
+int LuckySpinProfile::SpinForVideo()
+{
+    if (SpinState == LuckySpinState::FreeSpin)
+        return randomizer.GetRandom();
+    return Spin();
+}
+
 void LuckySpinProfile::LaunchCoolDown(std::int64_t seconds)
 {
     NextSpinCountDown.SetInfo(static_cast<int>(seconds), 0);

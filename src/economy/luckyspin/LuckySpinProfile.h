@@ -25,6 +25,9 @@ public:
 
     /// Spends the open spin and returns its slot; -1 when none is open.
     int Spin();
+    /// The spin that a video was watched for, asked for while the video spin was open. The cooldown may have ended
+    /// during the video (on iPhone the game's time runs on under an advert): the free spin that came due stays open.
+    int SpinForVideo();
     /// Rebuilds ItemInfoList for the player's wave and army.
     void GetItemInfos();
 

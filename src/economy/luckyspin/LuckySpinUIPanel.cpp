@@ -61,7 +61,7 @@ void LuckySpinUIPanel::OnRewardSkiped()
 
 void LuckySpinUIPanel::StartSpin(bool isVideoSpin)
 {
-    const int result = Spins().Spin();
+    const int result = isVideoSpin ? Spins().SpinForVideo() : Spins().Spin();
     comingPrize.Owe(Spins().ItemInfoList.at(static_cast<std::size_t>(result)).ToReward());
     luckyWheel.disc.Spin(result);
     TrackingManager::TrackEvent(

@@ -85,11 +85,8 @@ void CardRewarPanel::WatchVideoRewardCard()
 
 void CardRewarPanel::OnRewardComplete()
 {
-    if (!paidCard.IsOwed())
+    if (!paidCard.GrantInstead({.troops = {{videoSoliderCard, soliderVideoLevel}}}))
         return;
-    // The video card is owed before it is handed over, or a crash would fall back on the normal card.
-    paidCard.Owe({.troops = {{videoSoliderCard, soliderVideoLevel}}});
-    paidCard.Grant();
     // The video card is an army card claimed too, and a tutorial waiting for one must not wait on.
     Ui().tutorialController->StartTutorialStep(TutorialStartTrigger::BuyArmyFinish);
     Hide();

@@ -63,12 +63,8 @@ void UpgradeTroopSummonPanel::Nothank()
 
 void UpgradeTroopSummonPanel::Take(int count)
 {
-    if (!reward.IsOwed())
+    if (!reward.GrantInstead({.troops = {{soliderType, count}}}))
         return;
-    // What the video adds is owed before it is handed over, or a crash would fall back on the single reward.
-    if (count != soliderLevel)
-        reward.Owe({.troops = {{soliderType, count}}});
-    reward.Grant();
     if (isFromShop)
         Ui().ShopPanel->AddPendingEffectSoldier(soliderType);
     Hide();

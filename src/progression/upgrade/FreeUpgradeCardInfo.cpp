@@ -66,19 +66,21 @@ void FreeUpgradeCardInfo::StopAnim()
 void FreeUpgradeCardInfo::OnUpgradeVideoClick()
 {
     PlayClick();
-    if (!FreeUpgrade().CanUpgrade()) {
+    // The pop-up stays open when the offer's time runs out; the offer has ended all the same.
+    const std::optional<FreeUpgradeTicket> ticket = FreeUpgrade().TicketForVideo();
+    if (!ticket || !FreeUpgrade().CanUpgrade()) {
         Ui().freeUpgradeTroopPanel2->Hide();
         return;
     }
     PlayRewardedVideo({.place = RewardAdsPlace::FreeUpgradeTroop2,
-                       .onReward = {this, &FreeUpgradeCardInfo::OnRewardComplete},
+                       .onReward = {this, [this, ticket = *ticket] { OnRewardComplete(ticket); }},
                        .shownEvent = TrackedEvent(TrackingEvent::REWARD_FREE_UPGRADE_TROOP2),
                        .inEditor = InEditor::RewardOnly});
 }
 
-void FreeUpgradeCardInfo::OnRewardComplete()
+void FreeUpgradeCardInfo::OnRewardComplete(FreeUpgradeTicket ticket)
 {
-    if (!FreeUpgrade().UpgradeCard(kind))
+    if (!FreeUpgrade().UpgradeCard(ticket, kind))
         return;
     Ui().freeUpgradeTroopPanel2->Hide();
     Ui().MainRightPanel->HideUpgradeButton();

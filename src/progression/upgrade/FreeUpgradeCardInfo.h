@@ -7,6 +7,8 @@
 
 namespace Pellmark {
 
+struct FreeUpgradeTicket;
+
 /// One card of the second free-upgrade form (upgrade/FreeUpgradeCardInfo): a kind, its stars with the next one to earn
 /// pulsing, and a video button that upgrades it.
 class FreeUpgradeCardInfo : public View {
@@ -22,7 +24,7 @@ public:
 private:
     void SetInfoStart(int level);
     void OnUpgradeVideoClick();
-    void OnRewardComplete();
+    void OnRewardComplete(FreeUpgradeTicket ticket);
 
     std::vector<Image*> stars = FindAll<Image>("star");
     Image& solderImg = Find<Image>("solderImg");

@@ -82,20 +82,24 @@ bool FreeUpgradeTroopController::CanUpgrade()
     return Draws().CanRandomUpgrade();
 }
 
-bool FreeUpgradeTroopController::UpgradeSoldier()
+std::optional<FreeUpgradeTicket> FreeUpgradeTroopController::TicketForVideo() const
 {
-    if (!IsEventShowing() || !Draws().CanRandomUpgrade())
+    if (!IsEventShowing())
+        return std::nullopt;
+    return FreeUpgradeTicket{offersStarted};
+}
+
+bool FreeUpgradeTroopController::UpgradeSoldier(FreeUpgradeTicket ticket)
+{
+    if (!Draws().CanRandomUpgrade() || !PayOffer(ticket))
         return false;
-    // Ended first, so that the save that the upgrade makes has the offer over.
-    EndOffer();
     return Profile().CheckUpgradeRandomSoldier(true);
 }
 
-bool FreeUpgradeTroopController::UpgradeCard(SoldierType type)
+bool FreeUpgradeTroopController::UpgradeCard(FreeUpgradeTicket ticket, SoldierType type)
 {
-    if (!IsEventShowing() || type == SoldierType::None || Profile().IsSoldierMaxLevel(type))
+    if (type == SoldierType::None || Profile().IsSoldierMaxLevel(type) || !PayOffer(ticket))
         return false;
-    EndOffer();
     Profile().AddUpgrade(type, UpgradeSource::Free);
     return true;
 }
@@ -137,6 +141,7 @@ int FreeUpgradeTroopController::GetRandomFreeUpgradeSoldierRandomizerCount() con
 
 void FreeUpgradeTroopController::LaunchCountDown(int seconds)
 {
+    ++offersStarted;
     timeCountDown.SetInfo(seconds, 0);
     gameManager.processManager.LaunchProcess(timeCountDown);
 }
@@ -163,6 +168,18 @@ void FreeUpgradeTroopController::EndOffer()
 {
     OnTermiated();
     timeCountDown.Terminate();
+}
+
+bool FreeUpgradeTroopController::PayOffer(FreeUpgradeTicket ticket)
+{
+    if (ticket.offer != offersStarted || offerPaid == offersStarted)
+        return false;
+    offerPaid = ticket.offer;
+    // Ended before the grant, so that the save that the grant makes has the offer over. One whose time ran out during
+    // its video has ended already.
+    if (IsEventShowing())
+        EndOffer();
+    return true;
 }
 
 } // namespace Pellmark

@@ -4,13 +4,20 @@
 #include "shell/core/BaseModuleController.h"
 #include "shell/data/SoldierType.h"
 
+#include <optional>
+
 namespace Pellmark {
 
 class FreeUpgradeTroopProfile;
 
+/// The offer that stood when a video was asked for, which that video pays when it completes.
+struct FreeUpgradeTicket {
+    int offer = 0;
+};
+
 /// The timed free upgrade of the home screen's right bar: when an offer may start, how long it runs, and what it
 /// grants. An offer starts only while something can be upgraded, and ends when its time is up or its upgrade is
-/// granted.
+/// granted. A video asked for while it stood pays it even when its time runs out during the video.
 class FreeUpgradeTroopController : public BaseModuleController {
 public:
     FreeUpgradeTroopController(GameController& gameController, GameManager& gameManager);
@@ -23,10 +30,15 @@ public:
     /// Something can be upgraded in the form that the remote values choose.
     bool CanUpgrade();
 
-    /// The first form's grant: a free upgrade of a drawn kind or the castle. False when the offer has ended.
-    bool UpgradeSoldier();
-    /// The second form's grant: one level for that card's kind. False when the offer has ended.
-    bool UpgradeCard(SoldierType type);
+    /// The offer that stands now, for a video to pay when it completes: on iPhone the game's time runs on while an
+    /// advert plays, so the offer may run out before the end of a video that was started in time. Empty when no offer
+    /// stands.
+    std::optional<FreeUpgradeTicket> TicketForVideo() const;
+    /// The first form's grant: a free upgrade of a drawn kind or the castle. False when the ticket's offer has been
+    /// paid already, or nothing is left to upgrade.
+    bool UpgradeSoldier(FreeUpgradeTicket ticket);
+    /// The second form's grant: one level for that card's kind. False as for UpgradeSoldier.
+    bool UpgradeCard(FreeUpgradeTicket ticket, SoldierType type);
 
     /// Draws the second form's two cards, which differ whenever two kinds can be upgraded.
     void RandomSoliderFreeUpgrade2();
@@ -44,12 +56,17 @@ private:
     void OnTick(int seconds);
     void OnTermiated();
     void EndOffer();
+    /// True once for each offer, which then ends if it still stands.
+    bool PayOffer(FreeUpgradeTicket ticket);
 
     bool isView = false;
     int showStartWave = 0;
     int showWaveInterval = 0;
     int duration = 0;
     CountDownProcessPause timeCountDown;
+    /// The offers started in this run, and the last of them that was paid.
+    int offersStarted = 0;
+    int offerPaid = 0;
 };
 
 /// The module that the GameController holds.

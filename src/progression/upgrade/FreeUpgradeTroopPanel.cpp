@@ -11,9 +11,9 @@ namespace Pellmark {
 
 namespace {
 
-void OnRewardComplete()
+void OnRewardComplete(FreeUpgradeTicket ticket)
 {
-    if (!FreeUpgrade().UpgradeSoldier())
+    if (!FreeUpgrade().UpgradeSoldier(ticket))
         return;
     Ui().MainRightPanel->HideUpgradeButton();
     Ui().MainBottomUiPanel->OnUpgraded();
@@ -23,12 +23,13 @@ void OnRewardComplete()
 
 void PlayFreeUpgradeVideo(Callback<> onStarted)
 {
-    if (!FreeUpgrade().IsEventShowing() || !FreeUpgrade().CanUpgrade()) {
+    const std::optional<FreeUpgradeTicket> ticket = FreeUpgrade().TicketForVideo();
+    if (!ticket || !FreeUpgrade().CanUpgrade()) {
         Ui().MainRightPanel->HideUpgradeButton();
         return;
     }
     PlayRewardedVideo({.place = RewardAdsPlace::FreeUpgradeTroop,
-                       .onReward = {&Ui(), [] { OnRewardComplete(); }},
+                       .onReward = {&Ui(), [ticket = *ticket] { OnRewardComplete(ticket); }},
                        .shownEvent = TrackedEvent(TrackingEvent::REWARD_FREE_UPGRADE_TROOP),
                        .onStarted = std::move(onStarted)});
 }

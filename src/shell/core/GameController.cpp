@@ -77,7 +77,7 @@ void GameController::OnStart()
 
 void GameController::NextWave()
 {
-    if (Profile().PassWave(false))
+    if (Profile().PassWave(WaveStep::NextWave))
         Ui().unlockNewSoliderPanel->SetInfo(Profile().SoliderUnlockNew);
 }
 

@@ -70,6 +70,23 @@ void PendingReward::Grant()
     Profile().Grant(std::exchange(reward, {}));
 }
 
+bool PendingReward::GrantInstead(Reward instead)
+{
+    const std::optional<Reward> granted = SettleInstead(std::move(instead));
+    if (granted)
+        Profile().Grant(*granted);
+    return granted.has_value();
+}
+
+std::optional<Reward> PendingReward::SettleInstead(Reward instead)
+{
+    if (!IsOwed())
+        return std::nullopt;
+    if (instead != reward)
+        Owe(std::move(instead));
+    return std::exchange(reward, {});
+}
+
 void PendingRewardsProfile::Watch(const PendingReward& holder)
 {
     std::erase_if(holders, [&holder](const auto& watched) { return !watched || watched == &holder; });

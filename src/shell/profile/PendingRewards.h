@@ -16,6 +16,8 @@ namespace Pellmark {
 
 /// Some soldiers of one kind.
 struct Troops {
+    bool operator==(const Troops&) const = default;
+
     SoldierType type = SoldierType::None;
     int count = 0;
 
@@ -25,6 +27,8 @@ struct Troops {
 
 /// A wave of the campaign that has been won, and whose step past it is owed with the battle's reward.
 struct WonWave {
+    bool operator==(const WonWave&) const = default;
+
     int level = 1;
     int wave = 0;
     /// The last wave of its level, so that the step leads to the next level.
@@ -36,6 +40,8 @@ struct WonWave {
 
 /// Anything a pop-up can owe the player.
 struct Reward {
+    bool operator==(const Reward&) const = default;
+
     std::uint64_t gold = 0;
     int gem = 0;
     std::vector<Troops> troops;
@@ -58,6 +64,12 @@ public:
 
     /// Gives the player what is owed, if anything.
     void Grant();
+    /// Gives the player `instead` in place of what is owed, such as the better reward that a video has earned. It is
+    /// owed, and saved, first whenever it differs, so that a crash before the grant cannot fall back on what was owed.
+    /// False, granting nothing, when nothing is owed.
+    bool GrantInstead(Reward instead);
+    /// The same, for a holder that hands the reward over itself: the debt is settled and `instead` given back to it.
+    std::optional<Reward> SettleInstead(Reward instead);
     /// Forgets the debt, for a holder that is about to grant it (or something better) or pass it on by itself.
     void Settle() { reward = {}; }
 

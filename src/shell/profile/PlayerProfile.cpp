@@ -78,7 +78,7 @@ void PlayerProfile::Grant(const Reward& reward)
     talentProfile->Grant(reward.talents);
     // A step that the campaign has taken since it was owed is not taken again.
     if (const auto& won = reward.wonWave; won && won->level == GameLevel && won->wave == WaveIndex)
-        PassWave(won->endsLevel);
+        PassWave(won->endsLevel ? WaveStep::NextLevel : WaveStep::NextWave);
 }
 
 int PlayerProfile::LevelOf(SoldierType type) const
@@ -185,10 +185,10 @@ bool PlayerProfile::AddWaveCount(int value)
     return false;
 }
 
-bool PlayerProfile::PassWave(bool endsLevel)
+bool PlayerProfile::PassWave(WaveStep step)
 {
     const bool isUnlocked = AddWaveCount(1);
-    if (endsLevel) {
+    if (step == WaveStep::NextLevel) {
         LevelUp(1);
         WaveIndex = 0;
     } else {

@@ -45,6 +45,14 @@ enum class UpgradeSource {
     ShopPackage,
 };
 
+/// Where the campaign goes from a won wave.
+enum class WaveStep {
+    /// The next wave of the same level.
+    NextWave,
+    /// The first wave of the next level, after the last wave of a level.
+    NextLevel,
+};
+
 /// Everything the player has, and the place where every grant lands. Amounts saturate and never fall below zero.
 class PlayerProfile : public Tracked {
 public:
@@ -101,8 +109,8 @@ public:
 
     /// True when this unlocked a kind, which is then SoliderUnlockNew.
     bool AddWaveCount(int value);
-    /// Moves the campaign on from a won wave: to the next wave, or to the next level's first. Returns as AddWaveCount.
-    bool PassWave(bool endsLevel);
+    /// Moves the campaign on from a won wave. Returns as AddWaveCount.
+    bool PassWave(WaveStep step);
     void LevelUp(int value);
     void AddBuyArmyCount(int value);
 

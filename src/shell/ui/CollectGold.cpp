@@ -13,10 +13,8 @@ void CollectGold(PendingReward& reward, Widget& start, int multiplier)
     if (gold == 0)
         return;
     const std::int64_t paid = SaturatingMultiply(gold, multiplier);
-    // What a video adds is owed before it is paid, or a crash would fall back on the plain amount.
-    if (paid != gold)
-        reward.Owe({.gold = static_cast<std::uint64_t>(paid)});
-    reward.Settle();
+    // The counter takes the gold when the coins reach it, so the reward is handed over here rather than granted.
+    reward.SettleInstead({.gold = static_cast<std::uint64_t>(paid)});
     Profile().AddGoldNoEvent(paid);
     Ui().PlayGoldEffect(start);
 }
