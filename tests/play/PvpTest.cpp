@@ -2,6 +2,8 @@
 #include "battle/pvp/PvpController.h"
 #include "battle/pvp/PvpData.h"
 #include "battle/pvp/PvpProfile.h"
+#include "economy/specialoffer/SpecialOfferProfile.h"
+#include "progression/summon/CheckWaveProfile.h"
 #include "shell/core/GameController.h"
 #include "shell/data/GameConfiguration.h"
 #include "shell/profile/PlayerProfile.h"
@@ -11,8 +13,11 @@ namespace Pellmark {
 namespace {
 
 using enum SoldierType;
+using Platform::ReportedEvent;
 using testing::Each;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr auto Icon = "PvpIcon.Click";
@@ -59,7 +64,7 @@ protected:
     {
         Game().Tap(button, index);
         Game().Until("InBattleBottomUIPanel", 10);
-        EXPECT_FALSE(Game().CanTap(Retry)) << "giving up a PvP fight would count a lost wave of the campaign";
+        EXPECT_TRUE(Game().CanTap(Retry)) << "a PvP fight can be given up, as any other";
         EXPECT_FALSE(Game().CanTap(Settings)) << "the settings are folded away, as for any fight";
         if (deploys)
             DeployAll();
@@ -338,6 +343,100 @@ TEST_F(DuelTest, SevenWinsMakeOneGiftThatACrashCanNeitherLoseNorRepeat)
     Restart();
     EXPECT_EQ(Profile().Gem(), gems);
 }
+
+/// A variant, by its remote value, its panel and the fight button of the opponent that it fights.
+struct Variant {
+    int pvpType = 0;
+    const char* panel = "";
+    const char* fightButton = "";
+    int fightIndex = 0;
+};
+
+void PrintTo(const Variant& variant, std::ostream* out)
+{
+    *out << variant.panel;
+}
+
+class GiveUpTest : public PvpTest, public testing::WithParamInterface<Variant> {
+protected:
+    GiveUpTest() { SetRemote("pvp_type", GetParam().pvpType); }
+
+    PlayerType Opponent() const { return GetParam().pvpType == 0 ? PlayerType::Weaker : State().playerType; }
+
+    /// What the campaign keeps count of.
+    static std::vector<int> CampaignCounts()
+    {
+        return {Profile().WaveCount,
+                Profile().WaveIndex,
+                Profile().checkWaveProfile->count_win,
+                Profile().checkWaveProfile->count_lose,
+                Profile().specialOfferProfile->LoseWaveCount,
+                Controller().RewardSkipCount};
+    }
+};
+
+TEST_P(GiveUpTest, AFightGivenUpIsALostFightToPvpAndNothingToTheCampaign)
+{
+    const Variant& variant = GetParam();
+    // One more loss would bring the special summon, and lost waves count towards the special offer.
+    SetPref("count_lose", 4);
+    SetPref("s_p_o_t_d", std::numeric_limits<int>::max());
+    StartAt({.waves = Waves, .gems = 0});
+    const std::vector<int> campaign = CampaignCounts();
+    const std::vector<std::string> list = ListNames();
+    const std::string duel = State().playerInfo.Name;
+    const std::uint64_t gold = Profile().Gold();
+
+    OpenPanel(variant.panel);
+    Game().Tap(variant.fightButton, variant.fightIndex);
+    Game().Until("InBattleBottomUIPanel", 10);
+    Game().Tap(DeployCard);
+    Game().Wait(2);
+    ASSERT_THAT(Battle().Allies(), Not(IsEmpty()));
+    // Only what giving up sends.
+    Game().Events();
+    Game().Tap(Retry);
+    Game().Until(variant.panel, 10);
+    EXPECT_EQ(Controller().State, GameState::PreBattle);
+    EXPECT_TRUE(Battle().CanStartBattle());
+    EXPECT_THAT(Battle().Allies(), IsEmpty());
+    EXPECT_FALSE(Game().CanTap(Retry));
+
+    EXPECT_THAT(Game().Events(), IsSupersetOf({ReportedEvent{"finish_pvp", {{"result", "Lose"}}},
+                                               ReportedEvent{"finish_level", {{"result", "Lose"}}}}));
+    EXPECT_EQ(ListNames(), list);
+    EXPECT_EQ(State().playerInfo.Name, duel) << "the opponent waits for a rematch";
+    EXPECT_EQ(State().userInfo.WinNumber, 0);
+    EXPECT_EQ(CampaignCounts(), campaign);
+    EXPECT_EQ(Profile().Gold(), gold) << "a fight given up pays nothing";
+    Game().Tap(std::string(variant.panel) + ".OnClose");
+    EXPECT_THAT(DismissPopups(), IsEmpty()) << "the campaign's checks did not run";
+
+    // The rematch is won, and counted once from the moment it is decided.
+    OpenPanel(variant.panel);
+    Weaken(Opponent());
+    Game().Tap(variant.fightButton, variant.fightIndex);
+    Game().Until("InBattleBottomUIPanel", 10);
+    DeployAll();
+    Game().WaitFor([] { return Controller().State != GameState::InBattle; }, 60, "the fight's decision");
+    EXPECT_FALSE(Game().CanTap(Retry)) << "a decided fight can no longer be given up";
+    AwaitResult();
+    LeaveResult();
+    DismissPopups();
+    EXPECT_EQ(State().userInfo.WinNumber, 1);
+    EXPECT_EQ(Profile().Gem(), Config().pvpRewardGem);
+
+    Restart();
+    EXPECT_EQ(State().userInfo.WinNumber, 1);
+    EXPECT_EQ(State().PvpWinBattleCount, 1);
+    EXPECT_EQ(SavedInt("count_lose"), 4);
+    EXPECT_EQ(Profile().WaveCount, Waves);
+    EXPECT_EQ(Profile().Gem(), Config().pvpRewardGem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, GiveUpTest,
+                         testing::Values(Variant{0, "PvpUIPanel", RowButton, 2}, Variant{1, "Pvp2Panel", DuelFight, 0}),
+                         [](const testing::TestParamInfo<Variant>& info) { return info.param.panel; });
 
 TEST_F(PvpTest, AStoredListOfTheWrongLengthOrAFlagPastTheTableIsRepaired)
 {

@@ -183,8 +183,9 @@ protected:
         Game().SetAdvertOutcome(AdvertOutcome::Watch);
         // A won wave puts the state back some seconds before its result shows, so the way has to stay clear a while.
         for (int clearLooks = 0, looks = 0; clearLooks < 4;) {
-            // A castle upgraded far past the wave stands for many minutes against the few that attack it, so the
-            // battle is ended as a player would end it: with the rest of the army.
+            // A phoenix's beam never harms a castle, so a field left to phoenixes waits before the enemy castle for
+            // ever. A player sends in the rest of the army rather than give the battle up, as the first waves offer no
+            // Retry and giving up throws the fight away; the battle then goes on to its result screen.
             if (Game().Battle().state == GameState::InBattle)
                 DeployAll();
             Game().Wait(2.5);

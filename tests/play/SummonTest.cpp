@@ -47,6 +47,14 @@ TEST_F(Summon, CountersGrowBelowItsWave)
     EXPECT_EQ(SavedInt("count_lose"), 1);
 }
 
+TEST_F(Summon, ABattleGivenUpCountsAsALoss)
+{
+    StartDue();
+    BeginBattle();
+    Game().Tap("MainUIPanel.Retry");
+    EXPECT_THAT(DismissPopups(), testing::Contains("SummonSpecialPanel"));
+}
+
 TEST_F(Summon, AFifthWinBringsADragonForAVideo)
 {
     StartDue();

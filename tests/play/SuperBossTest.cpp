@@ -46,6 +46,17 @@ protected:
     }
 };
 
+TEST_F(SuperBossTest, GivingItUpCountsALostBattleAndLeadsHome)
+{
+    SetPref("count_lose", 4);
+    StartWithBossHere();
+    BeginBossFight();
+    Game().Tap("MainUIPanel.Retry");
+    EXPECT_THAT(DismissPopups(), Contains("SummonSpecialPanel")) << "the fifth loss brings the special summon";
+    EXPECT_FALSE(Game().IsShown("PvpUIPanel"));
+    EXPECT_TRUE(Game().CanTap(FightButton));
+}
+
 TEST_F(SuperBossTest, ItStaysAwayUntilEnoughWavesAreWon)
 {
     StartAt({.waves = StartWave - 1});

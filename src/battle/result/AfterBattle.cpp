@@ -130,6 +130,12 @@ void RecordResult(BattleType battleType, bool isWin)
     TrackResult(battleType, isWin);
 }
 
+void RecordGivenUpPvp()
+{
+    // The fly chest has counted the loss with the field's clearing, and the trade its streak.
+    TrackResult(BattleType::Pvp, false);
+}
+
 bool EndsLevel(bool isWin)
 {
     return isWin && Controller().State == GameState::Finished;

@@ -16,6 +16,9 @@ namespace Pellmark::AfterBattle {
 /// tracks the result.
 void RecordResult(BattleType battleType, bool isWin);
 
+/// A PvP fight given up with Retry, which has cleared its field: a lost fight to PvP, and nothing to the campaign.
+void RecordGivenUpPvp();
+
 /// Whether leaving a normal battle with this outcome starts the next level.
 bool EndsLevel(bool isWin);
 

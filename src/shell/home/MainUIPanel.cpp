@@ -1,8 +1,10 @@
 #include "shell/home/MainUIPanel.h"
 
+#include "battle/controller/BattleController.h"
 #include "battle/hud/InBattleBottomUIPanel.h"
 #include "battle/hud/WaveBar.h"
 #include "battle/pvp/PvpEvents.h"
+#include "battle/pvp/PvpIcon.h"
 #include "battle/result/AfterBattle.h"
 #include "battle/superboss/SuperBossUI.h"
 #include "economy/battlechest/BattleChest.h"
@@ -79,7 +81,7 @@ void MainUIPanel::OnStart()
     events.AddListener<ChangeGoldEvent>(this, &MainUIPanel::OnGoldChanged);
     events.AddListener<ChangeGemEvent>(this, &MainUIPanel::OnGemChanged);
     events.AddListener<FightClickEvent>(this, &MainUIPanel::OnFightClicked);
-    events.AddListener<PvpFightBattleEvent>(this, &MainUIPanel::OnPvpFightClicked);
+    events.AddListener<PvpFightBattleEvent>(this, &MainUIPanel::OnFightClicked);
     events.AddListener<SoldierCountChangedEvent>(this, &MainUIPanel::OnSoldierCountChanged);
 
     if (DeviceUtils::IsTablet()) {
@@ -206,14 +208,9 @@ void MainUIPanel::OnSoldierCountChanged()
 
 void MainUIPanel::OnFightClicked()
 {
-    FoldHomeControls();
-    retryButGo.SetActive(HomeScreen::IsPastFirstWaves());
-}
-
-void MainUIPanel::FoldHomeControls()
-{
     setting.DoIn();
     setttingBtn.SetActive(false);
+    retryButGo.SetActive(HomeScreen::IsPastFirstWaves());
     Ui().MainLeftPanel->secretShopPanel.SetActiveBar(false);
     Ui().MainLeftPanel->secretShop3.SetActiveBar(false);
 }
@@ -235,8 +232,12 @@ void MainUIPanel::Retry()
     PlayClick();
     if (Controller().State != GameState::InBattle)
         return;
+    const bool isPvp = Battle().battleType == BattleType::Pvp;
     Controller().RestartWave();
-    AdManager::Instance->ShowInterstitialAds({this, &MainUIPanel::ReturnHomeAfterRetry});
+    if (isPvp)
+        AfterBattle::RecordGivenUpPvp();
+    AdManager::Instance->ShowInterstitialAds(
+        {this, isPvp ? &MainUIPanel::ReturnToPvpAfterRetry : &MainUIPanel::ReturnHomeAfterRetry});
 }
 
 void MainUIPanel::ReturnHomeAfterRetry()
@@ -255,6 +256,15 @@ void MainUIPanel::ReturnHomeAfterRetry()
     Ui().GetQueue();
 
     StartInfo();
+}
+
+void MainUIPanel::ReturnToPvpAfterRetry()
+{
+    // As after a lost fight, the opponents are offered again; the campaign's checks wait for a battle of its own.
+    Ui().InBattleBottomUiPanel->Hide();
+    ShowPvpPanel();
+    Ui().SetHomeUI();
+    CameraController::Instance->SetHomeCamera();
 }
 
 } // namespace Pellmark

@@ -46,15 +46,13 @@ private:
     void GotoShopGem();
     void Retry();
     void ReturnHomeAfterRetry();
+    void ReturnToPvpAfterRetry();
 
     void OnGoldChanged();
     void OnGemChanged();
     void OnSoldierCountChanged();
+    /// Folds the settings away, hides what only the home screen offers, and offers Retry. PvP fights too.
     void OnFightClicked();
-    /// A PvP fight has no Retry: giving it up would count as a lost wave of the campaign.
-    void OnPvpFightClicked() { FoldHomeControls(); }
-    /// Folds the settings away and hides what only the home screen offers.
-    void FoldHomeControls();
 
     void ShowBalances();
     void ShowCountBars(const Widget& allyPlace, const Widget& enemyPlace);
