@@ -183,9 +183,10 @@ protected:
         Game().SetAdvertOutcome(AdvertOutcome::Watch);
         // A won wave puts the state back some seconds before its result shows, so the way has to stay clear a while.
         for (int clearLooks = 0, looks = 0; clearLooks < 4;) {
-            // A phoenix's beam never harms a castle, so a field left to phoenixes waits before the enemy castle for
-            // ever. A player sends in the rest of the army rather than give the battle up, as the first waves offer no
-            // Retry and giving up throws the fight away; the battle then goes on to its result screen.
+            // A castle raised far past the wave, by free Upgrade All again and again, stands for many minutes
+            // against the few that attack it. A player sends in the rest of the army rather than give the battle up,
+            // as the first waves offer no Retry and giving up throws the fight away; the battle then goes on to its
+            // result screen.
             if (Game().Battle().state == GameState::InBattle)
                 DeployAll();
             Game().Wait(2.5);
