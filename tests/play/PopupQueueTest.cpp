@@ -13,7 +13,11 @@
 namespace Pellmark {
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 constexpr auto ConsentButton = "ConsentUIPanel.OnAcceptClick";
+constexpr auto DoublingButton = "X2GoldPanel.NoThanksClick";
 
 /// Queued pop-ups and the panels that the player opens: a pop-up never opens over one of them.
 class PopupQueue : public PlayTest {
@@ -51,6 +55,43 @@ protected:
     }
 };
 
+TEST_F(PopupQueue, NoBattleStartsWhileTheDailyRewardsDoublingIsOnItsWay)
+{
+    struct Case {
+        const char* name;
+        bool hasSpecialOffer;
+    };
+    // A new day's special offer waits in the queue behind the reward; without it, the fly chest's first showing is due.
+    for (const Case& c : {Case{"special offer", true}, Case{"fly chest", false}}) {
+        SCOPED_TRACE(c.name);
+        SetRemote("is_special_offer_view", c.hasSpecialOffer);
+        SetPref("f_t", 1);
+        SetPref("d_d_r", 0);
+        SetPref("i_f_c_u", 1);
+        SetPref("fly_c_f_s", 0);
+        SetProgress({.waves = 15});
+        Start();
+        Game().Until("DailyRewardPanel", 2);
+        Game().Tap("DailyItem.Claim");
+        Game().Wait(0.22);
+        ASSERT_FALSE(Game().IsShown("X2GoldPanel"));
+        TakeEventNames();
+
+        // The reward has gone and its doubling is on its way.
+        Game().Tap(FightButton);
+        Game().Until(DoublingButton, 2);
+        Game().Tap(DoublingButton);
+        if (c.hasSpecialOffer)
+            Game().Until("SpecialOfferPanel", 2);
+        Game().Wait(2);
+        EXPECT_EQ(Controller().State, GameState::PreBattle);
+        const std::vector<std::string> events = TakeEventNames();
+        EXPECT_THAT(events, Not(Contains("play_level")));
+        EXPECT_EQ(std::ranges::count(events, "show_flying_chest"), c.hasSpecialOffer ? 0 : 1);
+        Game().Quit();
+    }
+}
+
 TEST_F(PopupQueue, AConsentAnsweredInABattleLeavesThePopUpsQueuedForHome)
 {
     AwaitConsentAnswer();
@@ -68,6 +109,29 @@ TEST_F(PopupQueue, AConsentAnsweredInABattleLeavesThePopUpsQueuedForHome)
     DeployAll();
     AwaitResult();
     LeaveResult();
+    Game().Until("SpecialOfferPanel", 2);
+}
+
+TEST_F(PopupQueue, AConsentAnsweredLateWaitsForTheDailyRewardsDoubling)
+{
+    // The region check answers while the daily reward is open, with a new day's special offer queued behind it.
+    AwaitConsentAnswer();
+    Game().Platform().region.answerSeconds = 2;
+    SetPref("f_t", 1);
+    SetProgress({.waves = 15});
+    Start();
+    Game().Until("DailyRewardPanel", 1);
+    Game().Wait(3);
+    EXPECT_FALSE(Game().IsShown("ConsentUIPanel"));
+
+    Game().Tap("DailyItem.Claim");
+    Game().Until(DoublingButton, 2);
+    Game().Wait(0.5);
+    EXPECT_FALSE(Game().IsShown("ConsentUIPanel"));
+    Game().Tap(DoublingButton);
+    Game().Until(ConsentButton, 2);
+    EXPECT_FALSE(Game().IsShown("SpecialOfferPanel"));
+    Game().Tap(ConsentButton);
     Game().Until("SpecialOfferPanel", 2);
 }
 

@@ -150,6 +150,15 @@ void UIMainManager::ShowNowOrNext(BaseUI& popup)
     popup.Show();
 }
 
+void UIMainManager::OpenAfter(float seconds, Callback<> open)
+{
+    ++popupsOnTheirWay;
+    After(seconds, {this, [this, open = std::move(open)] {
+                        --popupsOnTheirWay;
+                        open();
+                    }});
+}
+
 void UIMainManager::OnLateUpdate(float)
 {
     // Looking at the screen rather than waiting for a signal: a panel hidden at once sends none.
@@ -204,7 +213,7 @@ bool UIMainManager::IsCovered(const Panel* except) const
         }
         return true;
     };
-    return std::ranges::any_of(covers, isUp);
+    return popupsOnTheirWay > 0 || std::ranges::any_of(covers, isUp);
 }
 
 void UIMainManager::CheckFlyChest()
