@@ -3,6 +3,7 @@
 #include "battle/controller/BattleController.h"
 #include "framework/utils/TimeUtils.h"
 #include "shell/audio/SoundController.h"
+#include "shell/core/GameController.h"
 #include "shell/core/GameEvents.h"
 #include "shell/home/HomeScreen.h"
 
@@ -91,7 +92,7 @@ void SuperBossUI::SetPulse(bool isPulsing)
 void SuperBossUI::FightSuperBoss()
 {
     PlayClick();
-    if (state != SuperBossState::Leaving || !Battle().CanStartBattle())
+    if (state != SuperBossState::Leaving || !Controller().IsAtHome())
         return;
     Sound().ChangeBackgroundMusic(SoundType::GamePlay, HomeScreen::MusicVolume);
     Battle().StartSuperBossBattle();

@@ -80,7 +80,7 @@ void DailyItem::OfferDouble()
         Profile().ForceUnlockSoldier(dailyItemData.SoliderType);
     reward.Owe(dailyItemData.ToReward());
     Ui().dailyRewardPanel->PassQueueOn();
-    After(DoubleOfferDelay, {this, &DailyItem::OpenDoubleOffer});
+    Ui().OpenAfter(DoubleOfferDelay, {this, &DailyItem::OpenDoubleOffer});
     TrackingManager::TrackEvent(TrackingEvent::SHOW_X2_DAILY_REWARD_POPUP);
 }
 

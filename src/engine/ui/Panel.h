@@ -27,6 +27,8 @@ public:
     bool IsVisible() const { return state == State::Showing || state == State::Shown; }
     bool IsFullyShown() const { return state == State::Shown; }
     bool IsFullyHidden() const { return state == State::Hidden; }
+    /// Shown over whatever is on the screen, as a pop-up is.
+    bool ComesToFront() const { return comesToFront; }
 
     Widget& Root() const { return root; }
 

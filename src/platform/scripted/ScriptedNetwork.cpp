@@ -2,6 +2,8 @@
 
 #include "platform/Later.h"
 
+#include <utility>
+
 namespace Vantor::Platform {
 
 using namespace Engine;
@@ -51,7 +53,17 @@ void ScriptedRemoteConfig::Fetch(Callback<FetchOutcome> onFinished)
 void ScriptedRegion::CheckEea(Callback<EeaStatus> onAnswer)
 {
     ++checks;
-    AfterRealSeconds(answerSeconds, [onAnswer, answer = status] { onAnswer(answer); });
+    if (!answerSeconds) {
+        waiting.push_back(std::move(onAnswer));
+        return;
+    }
+    AfterRealSeconds(*answerSeconds, [onAnswer, answer = status] { onAnswer(answer); });
+}
+
+void ScriptedRegion::Answer()
+{
+    for (Callback<EeaStatus>& onAnswer : std::exchange(waiting, {}))
+        Later([onAnswer, answer = status] { onAnswer(answer); });
 }
 
 } // namespace Vantor::Platform

@@ -4,6 +4,7 @@
 #include "platform/Region.h"
 #include "platform/RemoteConfig.h"
 
+#include <optional>
 #include <vector>
 
 namespace Vantor::Platform {
@@ -34,14 +35,19 @@ private:
     RemoteValues fetched;
 };
 
-/// Answers with `status` after `answerSeconds`.
+/// Answers with `status` after `answerSeconds`, or, when that is empty, at the step after `Answer`.
 class ScriptedRegion final : public RegionService {
 public:
     void CheckEea(Engine::Callback<EeaStatus> onAnswer) override;
+    /// Answers the checks that wait for it.
+    void Answer();
 
     EeaStatus status = EeaStatus::NotInEea;
-    float answerSeconds = 0;
+    std::optional<float> answerSeconds = 0.0f;
     int checks = 0;
+
+private:
+    std::vector<Engine::Callback<EeaStatus>> waiting;
 };
 
 } // namespace Vantor::Platform

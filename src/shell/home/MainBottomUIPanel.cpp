@@ -107,7 +107,7 @@ void MainBottomUIPanel::OnGoldChanged()
 void MainBottomUIPanel::OnFightClick()
 {
     PlayClick();
-    if (!Battle().CanStartBattle())
+    if (!Controller().IsAtHome())
         return;
     Sound().ChangeBackgroundMusic(SoundType::GamePlay, HomeScreen::MusicVolume);
     ReportTap();

@@ -27,7 +27,6 @@
 #include "shell/ui/ScreenOverlays.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace Pellmark {
@@ -73,7 +72,7 @@ void UIMainManager::SetHomeUI()
     homeSoldierInfoPanel->DoPendingAction();
     // At start-up the tutorial checks by itself; queued pop-ups let it check when the last has gone.
     const bool isFirstSwitch = std::exchange(isInit, false);
-    if (!isFirstSwitch && QueuePopup.empty())
+    if (!isFirstSwitch && !HasQueuedPopups())
         StartRoutine(CoCheckTutorial());
     EventManager::Instance().Raise(StartInfoEvent{});
 }
@@ -131,20 +130,60 @@ void UIMainManager::AddQueuePopup(BaseUI& popup)
 void UIMainManager::RemoveQueuePopup(BaseUI& popup)
 {
     std::erase(QueuePopup, &popup);
+    std::erase(waitingPopups, &popup);
 }
 
 void UIMainManager::GetQueue()
 {
-    if (IsCovered()) {
-        isAskedWhileCovered = true;
+    // Answered once the screen has settled: a panel shown again during its hide ends that hide first, and its hooks
+    // would otherwise find the screen clear for a moment.
+    isAsked = true;
+}
+
+void UIMainManager::ShowNowOrNext(BaseUI& popup)
+{
+    RemoveQueuePopup(popup);
+    if (IsCovered(&popup.UiElement())) {
+        waitingPopups.push_back(&popup);
         return;
     }
-    isAskedWhileCovered = false;
+    popup.Show();
+}
+
+void UIMainManager::OpenAfter(float seconds, Callback<> open)
+{
+    ++popupsOnTheirWay;
+    After(seconds, {this, [this, open = std::move(open)] {
+                        --popupsOnTheirWay;
+                        open();
+                    }});
+}
+
+void UIMainManager::OnLateUpdate(float)
+{
+    // Looking at the screen rather than waiting for a signal: a panel hidden at once sends none.
+    if ((!isAsked && waitingPopups.empty()) || IsCovered())
+        return;
+    if (!Controller().IsAtHome()) {
+        isAsked = false;
+        return;
+    }
+    if (!waitingPopups.empty()) {
+        BaseUI& next = *waitingPopups.front();
+        waitingPopups.pop_front();
+        next.Show();
+        return;
+    }
+    isAsked = false;
+    AnswerAsk();
+}
+
+void UIMainManager::AnswerAsk()
+{
     if (QueuePopup.empty()) {
         CheckFlyChest();
         // Pop-ups that greeted the player at home held the tutorial back until now.
-        if (Controller().State == GameState::PreBattle)
-            StartRoutine(CoCheckTutorial());
+        StartRoutine(CoCheckTutorial());
         return;
     }
     BaseUI& next = *QueuePopup.front();
@@ -152,48 +191,29 @@ void UIMainManager::GetQueue()
     next.Show();
 }
 
-void UIMainManager::ShowNowOrNext(BaseUI& popup)
-{
-    RemoveQueuePopup(popup);
-    if (IsCovered(&popup.UiElement())) {
-        QueuePopup.push_front(&popup);
-        isAskedWhileCovered = true;
-        return;
-    }
-    popup.Show();
-}
-
 void UIMainManager::FindCovers(Entity& entity)
 {
-    // What stays up under the pop-ups, and what lies over them without being one.
-    const std::array<const Component*, 9> backdrops{homeSoldierInfoPanel, mainUIPanel,        MainLeftPanel,
-                                                    MainRightPanel,       MainBottomUiPanel,  InBattleBottomUiPanel,
-                                                    textUIPanel,          tutorialController, &overlays};
     for (Entity* child : entity.Children()) {
-        if (std::ranges::any_of(backdrops, [child](const Component* part) { return &part->GetEntity() == child; }))
-            continue;
-        if (Panel* panel = child->Find<Panel>()) {
+        if (const Panel* panel = child->Find<Panel>(); panel && panel->ComesToFront())
             covers.push_back(panel);
-            panel->hideFinished.Add(this, &UIMainManager::OnCoverHidden);
-        } else {
-            FindCovers(*child);
-        }
+        FindCovers(*child);
     }
 }
 
 bool UIMainManager::IsCovered(const Panel* except) const
 {
     // Until its hide has ended: the next one would otherwise open as it fades, and its own ask would open a third.
-    return std::ranges::any_of(covers, [except](const Panel* panel) {
-        return panel != except && !panel->IsFullyHidden() && panel->GetEntity().IsActiveInTree();
-    });
-}
-
-void UIMainManager::OnCoverHidden()
-{
-    // This runs after the panel's own hooks, which may have asked already. A battle's end asks anew.
-    if (isAskedWhileCovered && !IsCovered() && Controller().State != GameState::InBattle)
-        GetQueue();
+    const auto isUp = [except](const Panel* panel) {
+        if (panel == except || panel->IsFullyHidden() || !panel->GetEntity().IsActiveInTree())
+            return false;
+        // A pop-up inside another is gone with it, whatever its own state.
+        for (const Entity* outer = panel->GetEntity().Parent(); outer; outer = outer->Parent()) {
+            if (const Panel* holder = outer->Find<Panel>(); holder && holder->IsFullyHidden())
+                return false;
+        }
+        return true;
+    };
+    return popupsOnTheirWay > 0 || std::ranges::any_of(covers, isUp);
 }
 
 void UIMainManager::CheckFlyChest()

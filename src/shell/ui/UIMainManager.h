@@ -125,14 +125,19 @@ public:
     /// Shows nothing by itself, and ignores a pop-up that is already queued.
     void AddQueuePopup(BaseUI& popup);
     void RemoveQueuePopup(BaseUI& popup);
-    /// Shows the pop-up that has waited longest; with none left, offers the flying chest. While any pop-up or panel
-    /// other than the home and battle views is up, however it was opened, it shows nothing, and asks again by itself
-    /// once the last of them has gone.
+    /// Shows the pop-up that has waited longest; with none left, offers the flying chest. It answers at the end of the
+    /// step, and only at home with nothing over the home screen: while any pop-up or panel is up or on its way,
+    /// however it was opened, the ask waits, and is answered once the last has gone, however it went. Away from home
+    /// the ask is dropped, as every way home asks again.
     void GetQueue();
     /// For a pop-up that comes by itself rather than after a battle: it opens at once, or, while another pop-up or
-    /// panel is up, before everything queued once that has gone.
+    /// panel is up or on its way, at home before everything queued once that has gone. It answers no ask: one that
+    /// waited for it is answered once it has gone too.
     void ShowNowOrNext(BaseUI& popup);
-    bool HasQueuedPopups() const { return !QueuePopup.empty(); }
+    /// For a pop-up that follows another after a pause: until `open` has run, it counts as up, and no battle starts.
+    void OpenAfter(float seconds, Callback<> open);
+    bool IsPopupOnItsWay() const { return popupsOnTheirWay > 0; }
+    bool HasQueuedPopups() const { return !QueuePopup.empty() || !waitingPopups.empty(); }
 
     void CheckFlyChest();
     void CheckShowUpgradeSolierAndTradeSolider();
@@ -149,23 +154,28 @@ public:
 
 private:
     void OnStart() override;
+    void OnLateUpdate(float dt) override;
     void OnRemoteConfigFetched();
     void LeaveHomeView();
     Routine CoCheckTutorial();
 
-    /// Gathers the pop-ups and panels under `entity` that the queue waits for.
+    /// Gathers the panels under `entity` that come to the front when shown: every pop-up, the shop, the cheat screen.
     void FindCovers(Entity& entity);
-    /// One of them, other than `except`, is not yet fully hidden.
+    /// One of them, other than `except`, is on the screen, or a pop-up is on its way.
     bool IsCovered(const Panel* except = nullptr) const;
-    void OnCoverHidden();
+    void AnswerAsk();
 
     ScreenOverlays& overlays;
 
     std::deque<BaseUI*> QueuePopup;
-    /// Every pop-up and panel on the canvas but the home and battle views, the tutorial's guide and the loading screen.
+    /// Pop-ups that came by themselves while something was up, in the order they came.
+    std::deque<BaseUI*> waitingPopups;
+    /// The panels that lie over the home and battle views when shown. The views themselves, the tutorial's guide and
+    /// the loading screen stay where they are, and are not among them.
     std::vector<const Panel*> covers;
-    /// The queue was asked while something covered the screen.
-    bool isAskedWhileCovered = false;
+    int popupsOnTheirWay = 0;
+    /// The queue was asked, and has not answered yet.
+    bool isAsked = false;
     /// The first switch to the home view is still to come.
     bool isInit = true;
 };
