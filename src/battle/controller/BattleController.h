@@ -97,6 +97,8 @@ private:
     void CameraSlowMotinoRaiseEvent();
     void OnCastleExploded();
     std::optional<TeamType> FindWinner() const;
+    /// Finishes a battle that is still being fought, if that finds it decided.
+    void FinishIfDecided(std::optional<TeamType> (BattleController::*findWinner)() const);
     void FinishBattle(TeamType winTeam);
     Routine CoShowGameOverPanel(bool isWin);
     bool IsFieldEmpty() const { return waveEnemyList.empty() && allySoldierList.empty(); }

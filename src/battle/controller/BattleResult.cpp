@@ -59,10 +59,7 @@ void BattleController::OnSoldierDead(const SoldierDeadEvent& death)
 
 void BattleController::CheckFieldDecided()
 {
-    if (gameController.State != GameState::InBattle)
-        return;
-    if (const std::optional<TeamType> winner = FindFieldWinner())
-        FinishBattle(*winner);
+    FinishIfDecided(&BattleController::FindFieldWinner);
 }
 
 std::optional<TeamType> BattleController::FindFieldWinner() const
@@ -112,9 +109,15 @@ void BattleController::CameraSlowMotinoRaiseEvent()
 
 void BattleController::OnCastleExploded()
 {
+    FinishIfDecided(&BattleController::FindWinner);
+}
+
+void BattleController::FinishIfDecided(std::optional<TeamType> (BattleController::*findWinner)() const)
+{
+    // A result stands: what happens after it changes nothing.
     if (gameController.State != GameState::InBattle)
         return;
-    if (const std::optional<TeamType> winner = FindWinner())
+    if (const std::optional<TeamType> winner = (this->*findWinner)())
         FinishBattle(*winner);
 }
 
