@@ -14,6 +14,7 @@ namespace Pellmark {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr auto ConsentButton = "ConsentUIPanel.OnAcceptClick";
@@ -55,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(PopupQueue, NoBattleStartsWhileTheDailyRewardsDoublingIsOnItsWay)
+TEST_F(PopupQueue, NothingAtHomeAnswersWhileTheDailyRewardsDoublingIsOnItsWay)
 {
     struct Case {
         const char* name;
@@ -77,8 +78,9 @@ TEST_F(PopupQueue, NoBattleStartsWhileTheDailyRewardsDoublingIsOnItsWay)
         ASSERT_FALSE(Game().IsShown("X2GoldPanel"));
         TakeEventNames();
 
-        // The reward has gone and its doubling is on its way.
-        Game().Tap(FightButton);
+        // The reward has gone and its doubling is on its way: the PvP list, the wheel or Fight would open under it.
+        EXPECT_THAT(Game().Ui().buttons, IsEmpty());
+        EXPECT_FALSE(Game().CanTap(FightButton));
         Game().Until(DoublingButton, 2);
         Game().Tap(DoublingButton);
         if (c.hasSpecialOffer)

@@ -152,9 +152,11 @@ void UIMainManager::ShowNowOrNext(BaseUI& popup)
 
 void UIMainManager::OpenAfter(float seconds, Callback<> open)
 {
+    // Nothing under it answers meanwhile: a panel opened or a battle started now would have the pop-up open over it.
+    overlays.TapShield.SetActive(true);
     ++popupsOnTheirWay;
     After(seconds, {this, [this, open = std::move(open)] {
-                        --popupsOnTheirWay;
+                        overlays.TapShield.SetActive(--popupsOnTheirWay > 0);
                         open();
                     }});
 }

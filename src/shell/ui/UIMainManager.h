@@ -134,7 +134,8 @@ public:
     /// panel is up or on its way, at home before everything queued once that has gone. It answers no ask: one that
     /// waited for it is answered once it has gone too.
     void ShowNowOrNext(BaseUI& popup);
-    /// For a pop-up that follows another after a pause: until `open` has run, it counts as up, and no battle starts.
+    /// For a pop-up that follows another after a pause: until `open` has run, it counts as up, nothing on the screen
+    /// takes a tap, and no battle starts.
     void OpenAfter(float seconds, Callback<> open);
     bool IsPopupOnItsWay() const { return popupsOnTheirWay > 0; }
     bool HasQueuedPopups() const { return !QueuePopup.empty() || !waitingPopups.empty(); }
