@@ -132,7 +132,8 @@ void RecordResult(BattleType battleType, bool isWin)
 
 void RecordGivenUpPvp()
 {
-    // The fly chest has counted the loss with the field's clearing, and the trade its streak.
+    // Clearing the field has counted the loss where a lost fight counts it: the fly chest's losses, and the trade
+    // offer's losing streak through the finished wave.
     TrackResult(BattleType::Pvp, false);
 }
 
