@@ -207,6 +207,12 @@ TEST_F(BattleControllerTest, AFieldThatNoCastleNeedFearGoesToTheSideThatHoldsIt)
                   {.Type = Phoenix, .Level = 1, .Count = 1},
                   true,
                   Player},
+             // Its turrets would take over an hour to shoot these down.
+             Case{"the player's castle with turrets outlasts phoenixes too strong for them",
+                  {Swordman, 1, 1},
+                  {.Type = Phoenix, .Level = 10, .Count = 2},
+                  true,
+                  Player},
          }) {
         SCOPED_TRACE(fight.name);
         SetRemote("is_castle_attack", fight.isCastleArmed);

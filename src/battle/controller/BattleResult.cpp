@@ -68,15 +68,16 @@ std::optional<TeamType> BattleController::FindFieldWinner() const
         return TeamType::Player;
 
     // No castle can fall to what is left, and nothing is to come that could change it: whoever still holds the field
-    // has it. A castle with turrets can still clear its side of the field, which would make that a win.
+    // has it. A castle with turrets clears its side of the field in the end, however long that takes against a strong
+    // phoenix, so a player who has nobody left behind one has won all the same.
     const auto cannotHurtCastles = [](const Soldier* soldier) { return !soldier->CanHurtCastles(); };
     const bool areEnemiesToCome = remainEnemyCount > std::ssize(waveEnemyList);
     if (areEnemiesToCome || !std::ranges::all_of(waveEnemyList, cannotHurtCastles))
         return std::nullopt;
     if (waveEnemyList.empty() && std::ranges::all_of(allySoldierList, cannotHurtCastles))
         return TeamType::Player;
-    if (IsAllAllyDead() && !Map().AllyCastle.IsArmed())
-        return TeamType::Enemy;
+    if (IsAllAllyDead())
+        return Map().AllyCastle.IsArmed() ? TeamType::Player : TeamType::Enemy;
     return std::nullopt;
 }
 
