@@ -207,7 +207,7 @@ TEST_F(BattleControllerTest, AFieldThatNoCastleNeedFearGoesToTheSideThatHoldsIt)
                   {.Type = Phoenix, .Level = 1, .Count = 1},
                   true,
                   Player},
-             // Its turrets would take over an hour to shoot these down.
+             // Its turrets were still shooting at these after 600 s.
              Case{"the player's castle with turrets outlasts phoenixes too strong for them",
                   {Swordman, 1, 1},
                   {.Type = Phoenix, .Level = 10, .Count = 2},
