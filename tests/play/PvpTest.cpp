@@ -64,7 +64,7 @@ protected:
     {
         Game().Tap(button, index);
         Game().Until("InBattleBottomUIPanel", 10);
-        EXPECT_TRUE(Game().CanTap(Retry)) << "a PvP fight can be given up, as any other";
+        EXPECT_EQ(Game().CanTap(Retry), button == DuelFight) << "only the duel offers Retry";
         EXPECT_FALSE(Game().CanTap(Settings)) << "the settings are folded away, as for any fight";
         if (deploys)
             DeployAll();
@@ -225,7 +225,7 @@ TEST_F(PvpTest, ARenewalWhoseCountdownHasRunOutIsFree)
     EXPECT_NE(ListNames(), names);
 }
 
-TEST_F(PvpTest, NeitherAnOpponentNorAPlayerWithoutTroopsIsFought)
+TEST_F(PvpTest, AnOpponentWithoutTroopsIsNotFoughtAndAPlayerWithoutAnyLosesWithTheCastle)
 {
     StartAt({.waves = Waves});
     for (SoldierInfo& troop : Pvp().WeakerEnemySoldiers)
@@ -239,8 +239,9 @@ TEST_F(PvpTest, NeitherAnOpponentNorAPlayerWithoutTroopsIsFought)
     for (SoldierInfo& troop : Profile().SoldierInfoArr)
         troop.Count = 0;
     OpenPanel("PvpUIPanel");
-    for (const int row : {0, 1, 2})
-        EXPECT_FALSE(Game().CanTap(RowButton, row)) << "the player has nobody to send";
+    EXPECT_TRUE(Game().CanTap(RowButton, 1)) << "the castle stands for a player who has nobody to send";
+    Fight(RowButton, 1, false);
+    EXPECT_TRUE(Game().CanTap("GameOverUIPanel.PvpClick")) << "the opponent takes the castle";
 }
 
 class DuelTest : public PvpTest {
@@ -287,17 +288,16 @@ TEST_F(DuelTest, AWonDuelDrawsANewOpponentAndALostOneKeepsIt)
     EXPECT_EQ(State().PvpWinBattleCount, 1);
 }
 
-TEST_F(DuelTest, APlayerWithoutTroopsHasNoDuelThatCouldNeverEnd)
+TEST_F(DuelTest, APlayerWithoutTroopsWinsByTheTurretsAgainstAWeakOpponent)
 {
-    StartAt({.waves = Waves, .army = {{Swordman, 0, 1}}});
+    SetRemote("is_castle_attack", true);
+    StartAt({.waves = Waves, .army = {{Swordman, 0, 1}}, .castleLevel = 5});
     OpenPanel("Pvp2Panel");
-    EXPECT_FALSE(Game().CanTap(DuelFight));
-
-    const std::vector<SoldierInfo> army{{.Type = Archer, .IsUnlocked = true, .Level = 1, .Count = 3}};
-    Battle().StartPvpBattle(PlayerType::Stronger, army);
-    Game().Wait(3);
-    EXPECT_EQ(Controller().State, GameState::PreBattle);
-    EXPECT_TRUE(Battle().CanStartBattle());
+    Weaken(State().playerType);
+    ASSERT_TRUE(Game().CanTap(DuelFight));
+    Fight(DuelFight, 0, false);
+    EXPECT_TRUE(Game().CanTap(NextButton)) << "the turrets felled the lone recruit";
+    EXPECT_EQ(Game().Text("GameOverUIPanel.nextTxt"), "Next");
 }
 
 TEST_F(DuelTest, RenewalReplacesTheOpponentFreeThenForAVideo)
@@ -344,51 +344,45 @@ TEST_F(DuelTest, SevenWinsMakeOneGiftThatACrashCanNeitherLoseNorRepeat)
     EXPECT_EQ(Profile().Gem(), gems);
 }
 
-/// A variant, by its remote value, its panel and the fight button of the opponent that it fights.
-struct Variant {
-    int pvpType = 0;
-    const char* panel = "";
-    const char* fightButton = "";
-    int fightIndex = 0;
-};
+/// What giving up a duel may count, and what it may not.
+struct CampaignCounts {
+    int waveCount = 0;
+    int waveIndex = 0;
+    int countWin = 0;
+    int countLose = 0;
+    int lostWaves = 0;
+    int rewardSkips = 0;
+    bool operator==(const CampaignCounts&) const = default;
 
-void PrintTo(const Variant& variant, std::ostream* out)
-{
-    *out << variant.panel;
-}
-
-class GiveUpTest : public PvpTest, public testing::WithParamInterface<Variant> {
-protected:
-    GiveUpTest() { SetRemote("pvp_type", GetParam().pvpType); }
-
-    PlayerType Opponent() const { return GetParam().pvpType == 0 ? PlayerType::Weaker : State().playerType; }
-
-    /// What the campaign keeps count of.
-    static std::vector<int> CampaignCounts()
+    static CampaignCounts Now()
     {
-        return {Profile().WaveCount,
-                Profile().WaveIndex,
-                Profile().checkWaveProfile->count_win,
-                Profile().checkWaveProfile->count_lose,
-                Profile().specialOfferProfile->LoseWaveCount,
-                Controller().RewardSkipCount};
+        return {.waveCount = Profile().WaveCount,
+                .waveIndex = Profile().WaveIndex,
+                .countWin = Profile().checkWaveProfile->count_win,
+                .countLose = Profile().checkWaveProfile->count_lose,
+                .lostWaves = Profile().specialOfferProfile->LoseWaveCount,
+                .rewardSkips = Controller().RewardSkipCount};
     }
 };
 
-TEST_P(GiveUpTest, AFightGivenUpIsALostFightToPvpAndNothingToTheCampaign)
+void PrintTo(const CampaignCounts& counts, std::ostream* out)
 {
-    const Variant& variant = GetParam();
-    // One more loss would bring the special summon, and lost waves count towards the special offer.
+    *out << "waves " << counts.waveCount << " (index " << counts.waveIndex << "), won " << counts.countWin << ", lost "
+         << counts.countLose << ", lost waves " << counts.lostWaves << ", videos passed over " << counts.rewardSkips;
+}
+
+TEST_F(DuelTest, ADuelGivenUpIsRetriedAsAnyBattleButCountsNoLostWaveForTheSpecialOffer)
+{
+    // One more loss brings the special summon, and lost waves count towards the special offer.
     SetPref("count_lose", 4);
     SetPref("s_p_o_t_d", std::numeric_limits<int>::max());
     StartAt({.waves = Waves, .gems = 0});
-    const std::vector<int> campaign = CampaignCounts();
-    const std::vector<std::string> list = ListNames();
+    CampaignCounts expected = CampaignCounts::Now();
     const std::string duel = State().playerInfo.Name;
     const std::uint64_t gold = Profile().Gold();
 
-    OpenPanel(variant.panel);
-    Game().Tap(variant.fightButton, variant.fightIndex);
+    OpenPanel("Pvp2Panel");
+    Game().Tap(DuelFight);
     Game().Until("InBattleBottomUIPanel", 10);
     Game().Tap(DeployCard);
     Game().Wait(2);
@@ -396,26 +390,29 @@ TEST_P(GiveUpTest, AFightGivenUpIsALostFightToPvpAndNothingToTheCampaign)
     // Only what giving up sends.
     Game().Events();
     Game().Tap(Retry);
-    Game().Until(variant.panel, 10);
+    EXPECT_THAT(DismissPopups(), testing::Contains("SummonSpecialPanel")) << "the loss that was due counted";
+    EXPECT_FALSE(Game().IsShown("Pvp2Panel")) << "Retry comes home, as from any battle";
     EXPECT_EQ(Controller().State, GameState::PreBattle);
     EXPECT_TRUE(Battle().CanStartBattle());
     EXPECT_THAT(Battle().Allies(), IsEmpty());
     EXPECT_FALSE(Game().CanTap(Retry));
+    EXPECT_TRUE(Game().CanTap(FightButton));
 
-    EXPECT_THAT(Game().Events(), IsSupersetOf({ReportedEvent{"finish_pvp", {{"result", "Lose"}}},
-                                               ReportedEvent{"finish_level", {{"result", "Lose"}}}}));
-    EXPECT_EQ(ListNames(), list);
+    // The summon's offer set the counts back to nothing.
+    expected.countLose = 0;
+    ++expected.rewardSkips;
+    EXPECT_EQ(CampaignCounts::Now(), expected);
+    for (const ReportedEvent& event : Game().Events())
+        EXPECT_THAT(event.name, Not(testing::AnyOf("finish_pvp", "finish_level")))
+            << "a fight given up is not finished";
     EXPECT_EQ(State().playerInfo.Name, duel) << "the opponent waits for a rematch";
     EXPECT_EQ(State().userInfo.WinNumber, 0);
-    EXPECT_EQ(CampaignCounts(), campaign);
     EXPECT_EQ(Profile().Gold(), gold) << "a fight given up pays nothing";
-    Game().Tap(std::string(variant.panel) + ".OnClose");
-    EXPECT_THAT(DismissPopups(), IsEmpty()) << "the campaign's checks did not run";
 
     // The rematch is won, and counted once from the moment it is decided.
-    OpenPanel(variant.panel);
-    Weaken(Opponent());
-    Game().Tap(variant.fightButton, variant.fightIndex);
+    OpenPanel("Pvp2Panel");
+    Weaken(State().playerType);
+    Game().Tap(DuelFight);
     Game().Until("InBattleBottomUIPanel", 10);
     DeployAll();
     Game().WaitFor([] { return Controller().State != GameState::InBattle; }, 60, "the fight's decision");
@@ -429,14 +426,10 @@ TEST_P(GiveUpTest, AFightGivenUpIsALostFightToPvpAndNothingToTheCampaign)
     Restart();
     EXPECT_EQ(State().userInfo.WinNumber, 1);
     EXPECT_EQ(State().PvpWinBattleCount, 1);
-    EXPECT_EQ(SavedInt("count_lose"), 4);
+    EXPECT_EQ(SavedInt("count_win"), 1);
     EXPECT_EQ(Profile().WaveCount, Waves);
     EXPECT_EQ(Profile().Gem(), Config().pvpRewardGem);
 }
-
-INSTANTIATE_TEST_SUITE_P(Variants, GiveUpTest,
-                         testing::Values(Variant{0, "PvpUIPanel", RowButton, 2}, Variant{1, "Pvp2Panel", DuelFight, 0}),
-                         [](const testing::TestParamInfo<Variant>& info) { return info.param.panel; });
 
 TEST_F(PvpTest, AStoredListOfTheWrongLengthOrAFlagPastTheTableIsRepaired)
 {

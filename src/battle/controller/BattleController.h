@@ -30,7 +30,7 @@ public:
 
     /// Fights the current wave.
     void StartBattle();
-    /// A PvP fight needs troops on both sides, or nothing could ever happen on its field.
+    /// A PvP fight needs an opponent with troops. A player without any still fights, with the castle alone.
     static bool CanFightPvp(std::span<const SoldierInfo> enemySoldiers);
     /// Fights a copy of that army.
     void StartPvpBattle(PlayerType enemyType, std::span<const SoldierInfo> enemySoldiers);

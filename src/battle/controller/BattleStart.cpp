@@ -101,7 +101,7 @@ void BattleController::OnMapLoadedOnNormalBattle()
 
 bool BattleController::CanFightPvp(std::span<const SoldierInfo> enemySoldiers)
 {
-    return Profile().CalculateTotalSoldier() > 0 && CalculateSoldierCount(enemySoldiers) > 0;
+    return CalculateSoldierCount(enemySoldiers) > 0;
 }
 
 void BattleController::StartPvpBattle(PlayerType enemyType, std::span<const SoldierInfo> enemySoldiers)

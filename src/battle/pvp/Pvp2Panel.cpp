@@ -1,5 +1,6 @@
 #include "battle/pvp/Pvp2Panel.h"
 
+#include "battle/controller/BattleController.h"
 #include "battle/pvp/PlayerItemInfo.h"
 #include "battle/pvp/PvpController.h"
 #include "battle/pvp/PvpData.h"
@@ -11,6 +12,7 @@
 #include "services/tracking/TrackingManager.h"
 #include "shell/audio/SoundController.h"
 #include "shell/core/GameController.h"
+#include "shell/home/MainUIPanel.h"
 #include "shell/ui/UIMainManager.h"
 
 namespace Pellmark {
@@ -130,9 +132,11 @@ void Pvp2Panel::ShowCountDown(const PvpResetCountDownEvent& countDown)
 void Pvp2Panel::FightClick()
 {
     const PlayerType opponent = Pvp().pvpProfile.playerType;
-    if (!Pvp().CanFight(opponent))
+    if (!Pvp().CanFight(opponent) || !Battle().CanStartBattle())
         return;
+    // The home screen folds its settings away for any fight; the duel alone also offers Retry.
     EventManager::Instance().Raise(PvpFightBattleEvent{.playerType = opponent});
+    Ui().mainUIPanel->OfferRetry();
     Hide();
     TrackingManager::TrackEvent(TrackingEvent::Fight_Pvp2, {{TrackingParameter::Player_Type, NameOf(opponent)}});
 }

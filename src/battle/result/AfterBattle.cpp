@@ -130,13 +130,6 @@ void RecordResult(BattleType battleType, bool isWin)
     TrackResult(battleType, isWin);
 }
 
-void RecordGivenUpPvp()
-{
-    // Clearing the field has counted the loss where a lost fight counts it: the fly chest's losses, and the trade
-    // offer's losing streak through the finished wave.
-    TrackResult(BattleType::Pvp, false);
-}
-
 bool EndsLevel(bool isWin)
 {
     return isWin && Controller().State == GameState::Finished;

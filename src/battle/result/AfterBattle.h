@@ -16,9 +16,6 @@ namespace Pellmark::AfterBattle {
 /// tracks the result.
 void RecordResult(BattleType battleType, bool isWin);
 
-/// A PvP fight given up with Retry, which has cleared its field: a lost fight to PvP, and nothing to the campaign.
-void RecordGivenUpPvp();
-
 /// Whether leaving a normal battle with this outcome starts the next level.
 bool EndsLevel(bool isWin);
 
@@ -29,7 +26,8 @@ std::optional<WonWave> WaveWon(BattleType battleType, bool isWin);
 /// its turn to unlock or to queue an offer.
 void RunPostBattleChecks(bool isWin);
 
-/// Starts a special offer if this outcome brings one; its pop-up then queues itself. Giving up a battle ends here too.
+/// Starts a special offer if this outcome brings one; its pop-up then queues itself. Giving up a battle of the campaign
+/// or the super boss comes here too.
 void CheckSpecialOffer(bool isWin);
 
 /// Clears the field. It is all that follows a PvP or super-boss battle.

@@ -4,7 +4,6 @@
 #include "battle/hud/InBattleBottomUIPanel.h"
 #include "battle/hud/WaveBar.h"
 #include "battle/pvp/PvpEvents.h"
-#include "battle/pvp/PvpIcon.h"
 #include "battle/result/AfterBattle.h"
 #include "battle/superboss/SuperBossUI.h"
 #include "economy/battlechest/BattleChest.h"
@@ -81,7 +80,7 @@ void MainUIPanel::OnStart()
     events.AddListener<ChangeGoldEvent>(this, &MainUIPanel::OnGoldChanged);
     events.AddListener<ChangeGemEvent>(this, &MainUIPanel::OnGemChanged);
     events.AddListener<FightClickEvent>(this, &MainUIPanel::OnFightClicked);
-    events.AddListener<PvpFightBattleEvent>(this, &MainUIPanel::OnFightClicked);
+    events.AddListener<PvpFightBattleEvent>(this, &MainUIPanel::FoldForBattle);
     events.AddListener<SoldierCountChangedEvent>(this, &MainUIPanel::OnSoldierCountChanged);
 
     if (DeviceUtils::IsTablet()) {
@@ -208,11 +207,21 @@ void MainUIPanel::OnSoldierCountChanged()
 
 void MainUIPanel::OnFightClicked()
 {
+    FoldForBattle();
+    retryButGo.SetActive(HomeScreen::IsPastFirstWaves());
+}
+
+void MainUIPanel::FoldForBattle()
+{
     setting.DoIn();
     setttingBtn.SetActive(false);
-    retryButGo.SetActive(HomeScreen::IsPastFirstWaves());
     Ui().MainLeftPanel->secretShopPanel.SetActiveBar(false);
     Ui().MainLeftPanel->secretShop3.SetActiveBar(false);
+}
+
+void MainUIPanel::OfferRetry()
+{
+    retryButGo.SetActive(true);
 }
 
 void MainUIPanel::GotoShopCoin()
@@ -234,17 +243,19 @@ void MainUIPanel::Retry()
         return;
     const bool isPvp = Battle().battleType == BattleType::Pvp;
     Controller().RestartWave();
-    if (isPvp)
-        AfterBattle::RecordGivenUpPvp();
     AdManager::Instance->ShowInterstitialAds(
-        {this, isPvp ? &MainUIPanel::ReturnToPvpAfterRetry : &MainUIPanel::ReturnHomeAfterRetry});
+        {this, isPvp ? &MainUIPanel::ReturnHomeAfterRetry : &MainUIPanel::ReturnHomeAfterLostWave});
+}
+
+void MainUIPanel::ReturnHomeAfterLostWave()
+{
+    Profile().specialOfferProfile->AddLoseWaveCount(1);
+    AfterBattle::CheckSpecialOffer(false);
+    ReturnHomeAfterRetry();
 }
 
 void MainUIPanel::ReturnHomeAfterRetry()
 {
-    Profile().specialOfferProfile->AddLoseWaveCount(1);
-    AfterBattle::CheckSpecialOffer(false);
-
     Ui().InBattleBottomUiPanel->Hide();
     Ui().SetHomeUI();
     CameraController::Instance->SetHomeCamera();
@@ -256,15 +267,6 @@ void MainUIPanel::ReturnHomeAfterRetry()
     Ui().GetQueue();
 
     StartInfo();
-}
-
-void MainUIPanel::ReturnToPvpAfterRetry()
-{
-    // As after a lost fight, the opponents are offered again; the campaign's checks wait for a battle of its own.
-    Ui().InBattleBottomUiPanel->Hide();
-    ShowPvpPanel();
-    Ui().SetHomeUI();
-    CameraController::Instance->SetHomeCamera();
 }
 
 } // namespace Pellmark

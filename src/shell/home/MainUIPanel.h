@@ -29,6 +29,8 @@ public:
     void SetAllySolliderNumber(int count) { allyNumberTxt.SetNumber(count); }
     void SetEnemyNumber(int count) { enemyNumberTxt.SetNumber(count); }
     void SetGoldInBattle(int gold);
+    /// Offers Retry for the fight that has just started, whatever the wave: the duel's fight button does.
+    void OfferRetry();
 
     WaveBar& waveBar;
     Setting& setting;
@@ -45,14 +47,17 @@ private:
     void GotoShopCoin();
     void GotoShopGem();
     void Retry();
+    /// A battle of the campaign given up counts towards the special offer as a lost wave; a PvP fight does not.
+    void ReturnHomeAfterLostWave();
     void ReturnHomeAfterRetry();
-    void ReturnToPvpAfterRetry();
 
     void OnGoldChanged();
     void OnGemChanged();
     void OnSoldierCountChanged();
-    /// Folds the settings away, hides what only the home screen offers, and offers Retry. PvP fights too.
+    /// Folds the settings away and offers Retry from the third wave on.
     void OnFightClicked();
+    /// Folds the settings away and hides what only the home screen offers, for any fight.
+    void FoldForBattle();
 
     void ShowBalances();
     void ShowCountBars(const Widget& allyPlace, const Widget& enemyPlace);

@@ -128,7 +128,8 @@ public:
     /// Shows the pop-up that has waited longest; with none left, offers the flying chest. It answers at the end of the
     /// step, and only at home with nothing over the home screen: while any pop-up or panel is up or on its way,
     /// however it was opened, the ask waits, and is answered once the last has gone, however it went. Away from home
-    /// the ask is dropped, as every way home asks again.
+    /// the ask is dropped. The result screen of a campaign battle and Retry ask again on the way home; a PvP or
+    /// super-boss result does not, and what is queued then waits for the next ask.
     void GetQueue();
     /// For a pop-up that comes by itself rather than after a battle: it opens at once, or, while another pop-up or
     /// panel is up or on its way, at home before everything queued once that has gone. It answers no ask: one that
