@@ -71,7 +71,7 @@ std::optional<TeamType> BattleController::FindFieldWinner() const
     // has it. A castle with turrets clears its side of the field in the end, however long that takes against a strong
     // phoenix, so a player who has nobody left behind one has won all the same.
     const auto cannotHurtCastles = [](const Soldier* soldier) { return !soldier->CanHurtCastles(); };
-    const bool areEnemiesToCome = remainEnemyCount > std::ssize(waveEnemyList);
+    const bool areEnemiesToCome = spawner->LeftToSend() > 0;
     if (areEnemiesToCome || !std::ranges::all_of(waveEnemyList, cannotHurtCastles))
         return std::nullopt;
     if (waveEnemyList.empty() && std::ranges::all_of(allySoldierList, cannotHurtCastles))
