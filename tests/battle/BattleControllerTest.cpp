@@ -50,6 +50,14 @@ protected:
 
     static void KillAnEnemy() { Battle().Enemies().front()->TakeDamage(Lethal, nullptr); }
 
+    static void KillAnEnemy(SoldierType type)
+    {
+        const auto enemy =
+            std::ranges::find(Battle().Enemies(), type, [](const Soldier* soldier) { return soldier->soldierType; });
+        ASSERT_NE(enemy, Battle().Enemies().end()) << NameOf(type);
+        (*enemy)->TakeDamage(Lethal, nullptr);
+    }
+
     void StartPvp(std::vector<SoldierInfo> army)
     {
         Battle().StartPvpBattle(PlayerType::Equal, army);
@@ -249,6 +257,25 @@ TEST_F(BattleControllerTest, AFieldThatNoCastleNeedFearGoesToTheSideThatHoldsIt)
         EXPECT_EQ(results.events[0].winTeam, fight.winner);
         EXPECT_FALSE(Map().EnemyCastle.IsDestroyed());
         EXPECT_FALSE(Map().AllyCastle.IsDestroyed());
+        Game().Quit();
+    }
+}
+
+TEST_F(BattleControllerTest, ABossWaveLeftToAPhoenixBossIsDecidedAsTheOtherBossFalls)
+{
+    for (const bool isCastleArmed : {false, true}) {
+        SCOPED_TRACE(isCastleArmed ? "the player's castle has turrets" : "the player's castle has none");
+        SetRemote("is_castle_attack", isCastleArmed);
+        StartAt({.army = {}, .castleLevel = 5});
+        OpenWave({.waveType = WaveType::Boss,
+                  .castleHp = 100,
+                  .bossEnemyList = {SturdyBoss(Phoenix), SturdyBoss(Swordman)}});
+        AwaitEnemies(2);
+        Heard<WaveFinishEvent> results;
+        KillAnEnemy(Swordman);
+        ASSERT_EQ(results.events.size(), 1u);
+        EXPECT_EQ(results.events[0].winTeam, isCastleArmed ? Player : Enemy);
+        EXPECT_FALSE(Map().EnemyCastle.IsDestroyed()) << "the phoenix boss still shields it";
         Game().Quit();
     }
 }

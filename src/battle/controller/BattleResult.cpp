@@ -45,10 +45,10 @@ void BattleController::OnSoldierDead(const SoldierDeadEvent& death)
         CountAllyDeath(soldier);
 
     if (isEnemy && IsBossWave()) {
-        if (BossAliveInWave())
-            return;
         // This fells a castle that has no hit points of its own. One that has is left to the player's troops.
-        Map().EnemyCastle.TakeDamage(0, nullptr);
+        if (!BossAliveInWave())
+            Map().EnemyCastle.TakeDamage(0, nullptr);
+        // A boss that still lives may be one that no castle need fear, with nobody left to face it.
         CheckFieldDecided();
         return;
     }
