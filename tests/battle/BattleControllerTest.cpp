@@ -261,6 +261,28 @@ TEST_F(BattleControllerTest, AFieldThatNoCastleNeedFearGoesToTheSideThatHoldsIt)
     }
 }
 
+TEST_F(BattleControllerTest, TheLastEnemyToComeDecidesAFieldThatNoCastleNeedFear)
+{
+    // The player has nobody to send, and nothing dies once the phoenixes are on the field: only their coming can
+    // decide it.
+    const EnemyData phoenixes{.enemyType = Phoenix, .levelEnemy = 10, .count = 2, .spawnInterval = 1};
+    for (const bool isCastleArmed : {false, true}) {
+        SCOPED_TRACE(isCastleArmed ? "the player's castle has turrets" : "the player's castle has none");
+        SetRemote("is_castle_attack", isCastleArmed);
+        StartAt({.army = {}, .castleLevel = 5});
+        OpenWave({.castleHp = 100, .enemyList = {phoenixes}});
+        Heard<WaveFinishEvent> results;
+        Game().WaitFor([] { return !Battle().Enemies().empty(); }, 5, "the first phoenix");
+        EXPECT_TRUE(results.events.empty()) << "another phoenix is on its way";
+
+        Game().WaitFor([&] { return !results.events.empty(); }, 5, "the result");
+        EXPECT_EQ(Battle().Enemies().size(), 2u);
+        EXPECT_EQ(results.events[0].winTeam, isCastleArmed ? Player : Enemy);
+        EXPECT_FALSE(Map().AllyCastle.IsDestroyed());
+        Game().Quit();
+    }
+}
+
 TEST_F(BattleControllerTest, ABossWaveLeftToAPhoenixBossIsDecidedAsTheOtherBossFalls)
 {
     for (const bool isCastleArmed : {false, true}) {
