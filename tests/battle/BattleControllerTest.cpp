@@ -13,19 +13,50 @@ using testing::Contains;
 
 class BattleControllerTest : public BattleTest {
 protected:
+    static constexpr BossEnemyData SwordBoss{
+        .enemyType = Swordman, .size = 2, .moveSpeed = 1, .hp = 50, .gold = 7.9f, .atk = 1};
+
+    /// One that outlasts whatever the test does not kill by hand.
+    static BossEnemyData SturdyBoss(SoldierType type, float waitSpawn = 0)
+    {
+        BossEnemyData boss = SwordBoss;
+        boss.enemyType = type;
+        boss.hp = 5000;
+        boss.waitSpawn = waitSpawn;
+        return boss;
+    }
+
+    /// Fights a wave of the test's own making in place of the current one.
+    void OpenWave(WaveData wave)
+    {
+        Manager().levelData.WaveList[Profile().WaveIndex] = std::move(wave);
+        OpenBattle();
+    }
+
     /// Opens a boss wave of two swordsmen, and waits until both can be hurt.
     void MeetTwoBosses(float castleHp)
     {
         StartAt({});
-        const BossEnemyData boss{.enemyType = Swordman, .size = 2, .moveSpeed = 1, .hp = 50, .gold = 7.9f, .atk = 1};
-        Manager().levelData.WaveList[Profile().WaveIndex] = {
-            .waveType = WaveType::Boss, .castleHp = castleHp, .bossEnemyList = {boss, boss}};
-        OpenBattle();
-        Game().WaitFor([] { return Battle().Enemies().size() == 2; }, 5, "the bosses");
+        OpenWave({.waveType = WaveType::Boss, .castleHp = castleHp, .bossEnemyList = {SwordBoss, SwordBoss}});
+        AwaitEnemies(2);
+    }
+
+    /// Waits until that many enemies are on the field, and the last of them can be hurt.
+    void AwaitEnemies(std::size_t count)
+    {
+        Game().WaitFor([&] { return Battle().Enemies().size() == count; }, 10, "the enemies");
         AwaitEntry(*Battle().Enemies().back());
     }
 
     static void KillAnEnemy() { Battle().Enemies().front()->TakeDamage(Lethal, nullptr); }
+
+    static void KillAnEnemy(SoldierType type)
+    {
+        const auto enemy =
+            std::ranges::find(Battle().Enemies(), type, [](const Soldier* soldier) { return soldier->soldierType; });
+        ASSERT_NE(enemy, Battle().Enemies().end()) << NameOf(type);
+        (*enemy)->TakeDamage(Lethal, nullptr);
+    }
 
     void StartPvp(std::vector<SoldierInfo> army)
     {
@@ -228,6 +259,65 @@ TEST_F(BattleControllerTest, AFieldThatNoCastleNeedFearGoesToTheSideThatHoldsIt)
         EXPECT_FALSE(Map().AllyCastle.IsDestroyed());
         Game().Quit();
     }
+}
+
+TEST_F(BattleControllerTest, TheLastEnemyToComeDecidesAFieldThatNoCastleNeedFear)
+{
+    // The player has nobody to send, and nothing dies once the phoenixes are on the field: only their coming can
+    // decide it.
+    const EnemyData phoenixes{.enemyType = Phoenix, .levelEnemy = 10, .count = 2, .spawnInterval = 1};
+    for (const bool isCastleArmed : {false, true}) {
+        SCOPED_TRACE(isCastleArmed ? "the player's castle has turrets" : "the player's castle has none");
+        SetRemote("is_castle_attack", isCastleArmed);
+        StartAt({.army = {}, .castleLevel = 5});
+        OpenWave({.castleHp = 100, .enemyList = {phoenixes}});
+        Heard<WaveFinishEvent> results;
+        Game().WaitFor([] { return !Battle().Enemies().empty(); }, 5, "the first phoenix");
+        EXPECT_TRUE(results.events.empty()) << "another phoenix is on its way";
+
+        Game().WaitFor([&] { return !results.events.empty(); }, 5, "the result");
+        EXPECT_EQ(Battle().Enemies().size(), 2u);
+        EXPECT_EQ(results.events[0].winTeam, isCastleArmed ? Player : Enemy);
+        EXPECT_FALSE(Map().AllyCastle.IsDestroyed());
+        Game().Quit();
+    }
+}
+
+TEST_F(BattleControllerTest, ABossWaveLeftToAPhoenixBossIsDecidedAsTheOtherBossFalls)
+{
+    for (const bool isCastleArmed : {false, true}) {
+        SCOPED_TRACE(isCastleArmed ? "the player's castle has turrets" : "the player's castle has none");
+        SetRemote("is_castle_attack", isCastleArmed);
+        StartAt({.army = {}, .castleLevel = 5});
+        OpenWave({.waveType = WaveType::Boss,
+                  .castleHp = 100,
+                  .bossEnemyList = {SturdyBoss(Phoenix), SturdyBoss(Swordman)}});
+        AwaitEnemies(2);
+        Heard<WaveFinishEvent> results;
+        KillAnEnemy(Swordman);
+        ASSERT_EQ(results.events.size(), 1u);
+        EXPECT_EQ(results.events[0].winTeam, isCastleArmed ? Player : Enemy);
+        EXPECT_FALSE(Map().EnemyCastle.IsDestroyed()) << "the phoenix boss still shields it";
+        Game().Quit();
+    }
+}
+
+TEST_F(BattleControllerTest, ABonusWaveIsNotDecidedWhileABossIsStillOnItsWay)
+{
+    // A bonus wave counts no enemies of its own, though it fields its bosses.
+    StartAt({.army = {{Phoenix, 1, 4}}});
+    const BossEnemyData lateBoss = SturdyBoss(Swordman, 4 / Config().TimeUnit);
+    OpenWave({.waveType = WaveType::Bonus, .castleHp = 100, .bossEnemyList = {SturdyBoss(Swordman), lateBoss}});
+    Battle().SpawnAlly(Phoenix, 4);
+    AwaitEnemies(1);
+    Heard<WaveFinishEvent> results;
+    KillAnEnemy();
+    EXPECT_TRUE(results.events.empty()) << "only the player's phoenix is left, but a boss is to come";
+
+    AwaitEnemies(1);
+    KillAnEnemy();
+    ASSERT_EQ(results.events.size(), 1u);
+    EXPECT_EQ(results.events[0].winTeam, Player);
 }
 
 TEST_F(BattleControllerTest, APvpFightPaysOnlyItsGemsAndKnowsNothingOfTheLastBossWave)

@@ -107,7 +107,7 @@ void AttackAction::CheckAttack()
 {
     // One that can do nothing to the castle would stand there for good: it goes after any enemy left on the field.
     if (aiController.TargetType == AttackTargetType::Castle && !aiController.CanHurtCastles() &&
-        aiController.GetTargetEnemyOnField())
+        aiController.TryTargetEnemyOnField())
         aiController.TargetType = AttackTargetType::Enemy;
 
     if (aiController.TargetType == AttackTargetType::None)

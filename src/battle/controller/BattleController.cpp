@@ -71,6 +71,7 @@ void BattleController::RemoveRemainSoldierOnMap()
             soldier->SelfDestroy();
         list->clear();
     }
+    spawner->Close();
     stage = Stage::Closed;
 }
 

@@ -91,8 +91,10 @@ private:
     void CountAllyDeath(const Soldier& ally);
     /// Ends a battle that nothing left on its field, or still to come on to it, could turn.
     void CheckFieldDecided();
-    /// An empty field is a win. So is one on which nothing is left or to come that can fell a castle, when only the
-    /// player's units stand; when only the enemy's do and the player has nobody to send, it is a loss.
+    /// An empty field is a win, and so is a fallen super boss. So is a field on which nothing is left or still to be
+    /// sent that can fell a castle, when only the player's units stand. When only the enemy's do and the player has
+    /// nobody to send, it is a loss, unless the player's castle has turrets: they would shoot the enemy down in the
+    /// end, so that is a win at once.
     std::optional<TeamType> FindFieldWinner() const;
     void CameraSlowMotinoRaiseEvent();
     void OnCastleExploded();

@@ -45,10 +45,10 @@ void BattleController::OnSoldierDead(const SoldierDeadEvent& death)
         CountAllyDeath(soldier);
 
     if (isEnemy && IsBossWave()) {
-        if (BossAliveInWave())
-            return;
         // This fells a castle that has no hit points of its own. One that has is left to the player's troops.
-        Map().EnemyCastle.TakeDamage(0, nullptr);
+        if (!BossAliveInWave())
+            Map().EnemyCastle.TakeDamage(0, nullptr);
+        // A boss that still lives may be one that no castle need fear, with nobody left to face it.
         CheckFieldDecided();
         return;
     }
@@ -71,7 +71,7 @@ std::optional<TeamType> BattleController::FindFieldWinner() const
     // has it. A castle with turrets clears its side of the field in the end, however long that takes against a strong
     // phoenix, so a player who has nobody left behind one has won all the same.
     const auto cannotHurtCastles = [](const Soldier* soldier) { return !soldier->CanHurtCastles(); };
-    const bool areEnemiesToCome = remainEnemyCount > std::ssize(waveEnemyList);
+    const bool areEnemiesToCome = spawner->LeftToSend() > 0;
     if (areEnemiesToCome || !std::ranges::all_of(waveEnemyList, cannotHurtCastles))
         return std::nullopt;
     if (waveEnemyList.empty() && std::ranges::all_of(allySoldierList, cannotHurtCastles))

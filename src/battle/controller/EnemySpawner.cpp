@@ -10,6 +10,8 @@
 #include "shell/core/GameManager.h"
 #include "shell/data/GameConfiguration.h"
 
+#include <algorithm>
+
 namespace Pellmark {
 
 namespace {
@@ -27,7 +29,26 @@ Seconds TimeUnits(float count)
 void EnemySpawner::WaitToSpawn()
 {
     enemySpawnSate = EnemySpawnState::WaitToSpawn;
+    leftToSend = CountToSend();
     spawnWait = host.StartRoutine(CoWaitToSpawnEnemy());
+}
+
+int EnemySpawner::CountToSend() const
+{
+    // A count below one sends nobody.
+    int count = 0;
+    if (battle.battleType == BattleType::Pvp) {
+        for (const SoldierInfo& troop : pvpEnemySoldiers)
+            count = SaturatingAdd(count, std::max(troop.Count, 0));
+        return count;
+    }
+    // Not the wave's enemy count, which a bonus wave gives as none though it sends its bosses.
+    const WaveData& wave = Manager().CurrentWave();
+    if (wave.waveType != WaveType::Normal)
+        return static_cast<int>(wave.bossEnemyList.size());
+    for (const EnemyData& group : wave.enemyList)
+        count = SaturatingAdd(count, std::max(group.count, 0));
+    return count;
 }
 
 Routine EnemySpawner::CoWaitToSpawnEnemy()
@@ -58,6 +79,8 @@ Routine EnemySpawner::IeSpawnSoliderGroup(WaveData wave)
     } else {
         for (const BossEnemyData& boss : wave.bossEnemyList) {
             co_await TimeUnits(boss.waitSpawn);
+            // One that fails to spawn is not to come any more either.
+            --leftToSend;
             Guarded([&] { SpawnBossEnemyGroup(boss); });
         }
     }
@@ -93,6 +116,7 @@ Routine EnemySpawner::IeSpawnPvpEnemySoldier()
 
 void EnemySpawner::SpawnEnemy(SoldierType type, int level, Vec3 position)
 {
+    --leftToSend;
     battle.Spawn(TeamType::Enemy, type, level, position);
 }
 

@@ -22,12 +22,16 @@ public:
 
     void SetPvpArmy(std::vector<SoldierInfo> army) { pvpEnemySoldiers = std::move(army); }
 
-    /// Starts spawning shortly, unless Start comes first.
+    /// Counts the battle's side, and starts spawning it shortly unless Start comes first.
     void WaitToSpawn();
     /// Does nothing once it has started.
     void Start();
+    /// Has nothing more to send, once its battle is closed. The super boss's fight never calls WaitToSpawn.
+    void Close() { leftToSend = 0; }
     /// Everything of the battle's side has been sent, or nothing is to come.
     bool IsFinished() const { return enemySpawnSate == EnemySpawnState::SpawnFinished; }
+    /// The units still to come on to the field, whether their group has started or not.
+    int LeftToSend() const { return leftToSend; }
 
 private:
     Routine CoWaitToSpawnEnemy();
@@ -35,6 +39,7 @@ private:
     Routine CoSpawnEnemyGroup(EnemyData group);
     Routine IeSpawnPvpEnemySoldier();
 
+    int CountToSend() const;
     void SpawnEnemy(SoldierType type, int level, Vec3 position);
     void SpawnBossEnemyGroup(const BossEnemyData& boss);
 
@@ -42,6 +47,7 @@ private:
     GameController& host;
     EnemySpawnState enemySpawnSate = EnemySpawnState::SpawnFinished;
     RoutineHandle spawnWait;
+    int leftToSend = 0;
     /// What is still to come of the opponent's army.
     std::vector<SoldierInfo> pvpEnemySoldiers;
 };

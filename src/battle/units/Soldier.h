@@ -57,7 +57,7 @@ public:
     /// Takes the nearest enemy in view as TargetEnemy; with none, keeps the one it has.
     void GetTargetEnemy();
     /// Takes the nearest enemy anywhere on the field as TargetEnemy, and says whether there was one.
-    bool GetTargetEnemyOnField();
+    bool TryTargetEnemyOnField();
     /// Whether its blows can bring a castle down. One that cannot goes after units wherever they are.
     virtual bool CanHurtCastles() const { return true; }
     static bool ShouldAttackCastle();

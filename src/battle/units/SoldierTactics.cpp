@@ -25,7 +25,7 @@ void Soldier::GetTargetEnemy()
         TargetEnemy = nearest;
 }
 
-bool Soldier::GetTargetEnemyOnField()
+bool Soldier::TryTargetEnemyOnField()
 {
     Soldier* nearest =
         FindNearestSoldier(Position(), Team == TeamType::Player ? Battle().Enemies() : Battle().Allies());
