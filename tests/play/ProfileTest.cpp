@@ -170,7 +170,11 @@ TEST_F(ProfileTest, WhatIsGrantedInsteadOfADebtIsOwedFirst)
     Start();
     PendingReward nothing;
     EXPECT_FALSE(nothing.GrantInstead({.gold = 5}));
-    EXPECT_EQ(nothing.SettleInstead({.gold = 5}), std::nullopt);
+    nothing.SettleInstead({.gold = 5});
+    const auto stored = Game().Prefs().find("pending_rewards");
+    EXPECT_TRUE(stored == Game().Prefs().end() ||
+                std::get<std::string>(stored->second).find(R"("Gold":5,)") == std::string::npos)
+        << "a holder that owes nothing stores nothing";
 
     PendingReward doubled, tripled;
     doubled.Owe({.gold = 10});
@@ -178,7 +182,7 @@ TEST_F(ProfileTest, WhatIsGrantedInsteadOfADebtIsOwedFirst)
     const OwedAtGoldChange atGrant(Game());
     EXPECT_TRUE(doubled.GrantInstead({.gold = 20}));
     EXPECT_THAT(atGrant.owed, HasSubstr(R"({"Gold":20,)")) << "stored as owed before it is granted";
-    EXPECT_EQ(tripled.SettleInstead({.gem = 3}), (Reward{.gem = 3}));
+    tripled.SettleInstead({.gem = 3});
     EXPECT_FALSE(doubled.IsOwed() || tripled.IsOwed());
     EXPECT_EQ(Profile().Gold(), 20u);
     EXPECT_EQ(Profile().Gem(), 0) << "the holder hands a settled reward over itself";
