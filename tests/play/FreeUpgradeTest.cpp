@@ -23,6 +23,7 @@ namespace {
 
 using Platform::AdvertOutcome;
 using Platform::PlatformKind;
+using testing::AllOf;
 using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -219,22 +220,77 @@ TEST_F(FreeUpgrade2, OneKindLeftIsOnBothCards)
     EXPECT_EQ(Profile().GetSoldier(SoldierType::Lancer).Level, 4);
 }
 
-TEST_F(FreeUpgrade2, ACardTappedAfterTheOfferRanOutAsksForNoVideo)
+/// The second form's pop-up left open until its offer has run out, on a phone whose adverts hold the game's time and on
+/// one whose adverts let it run on, with a video that plays, is closed early or fails to show.
+class FreeUpgradeRunOut : public ArmyOffersTest,
+                          public testing::WithParamInterface<std::tuple<PlatformKind, AdvertOutcome>> {
+protected:
+    FreeUpgradeRunOut()
+    {
+        options.platform = std::get<PlatformKind>(GetParam());
+        SetRemote("free_upgrade_type", 1);
+        SetRemote("free_upgrade_duration", 10);
+    }
+
+    /// Only Android's early close goes unpaid: an iPhone video pays however it closes, and one that fails to show is
+    /// not the player's fault.
+    static bool Pays()
+    {
+        return std::get<PlatformKind>(GetParam()) != PlatformKind::Android ||
+               std::get<AdvertOutcome>(GetParam()) != AdvertOutcome::Skip;
+    }
+};
+
+TEST_P(FreeUpgradeRunOut, ACardStillPaysTheOfferOnce)
 {
-    SetRemote("free_upgrade_duration", 10);
     StartAt({.waves = 24, .army = {{SoldierType::Swordman, 12, 3}, {SoldierType::Archer, 6, 4}}});
     Game().Tap(HomeButton);
     Game().Until(CardButton, 2);
     Game().Wait(11);
     ASSERT_FALSE(FreeUpgrade().IsEventShowing());
+    ASSERT_FALSE(Game().CanTap(HomeButton));
+    const SoldierType first = FreeUpgrade().profile.soliderSlot1;
+    const int firstLevel = Profile().GetSoldier(first).Level;
     const int levels = TotalLevel();
     TakeEventNames();
+
+    // The card tapped twice, and the other one after it.
+    Game().SetAdvertOutcome(std::get<AdvertOutcome>(GetParam()));
+    const UiReport shown = Game().Ui();
     Game().Tap(CardButton, 0);
+    for (const UiReport::Button& card : shown.buttons) {
+        if (card.name == CardButton)
+            Game().Touch(card.rect.Centre());
+    }
     Game().Wait(VideoSeconds);
-    EXPECT_EQ(TotalLevel(), levels);
+    EXPECT_THAT(TakeEventNames(), Contains("reward_free_upgrade_troop2"));
+    if (!Pays()) {
+        // Nothing is granted, and the pop-up stays for another try.
+        EXPECT_EQ(TotalLevel(), levels);
+        Game().SetAdvertOutcome(AdvertOutcome::Watch);
+        Game().Tap(CardButton, 0);
+        Game().Wait(VideoSeconds);
+    }
+    EXPECT_EQ(Profile().GetSoldier(first).Level, firstLevel + 1);
+    EXPECT_EQ(TotalLevel(), levels + 1);
     EXPECT_FALSE(Game().IsShown("FreeUpgradeTroopPanel2"));
-    EXPECT_THAT(TakeEventNames(), Not(Contains("reward_free_upgrade_troop2")));
+    EXPECT_FALSE(Game().CanTap(HomeButton));
+
+    Restart();
+    EXPECT_EQ(TotalLevel(), levels + 1);
+    EXPECT_EQ(SavedInt("s_u_a_r_t"), 0);
+    EXPECT_EQ(SavedInt("u_a_r_t"), 29);
+    EXPECT_FALSE(Game().CanTap(HomeButton));
 }
+
+INSTANTIATE_TEST_SUITE_P(PlatformsAndAdverts, FreeUpgradeRunOut,
+                         testing::Combine(testing::Values(PlatformKind::Android, PlatformKind::IPhone),
+                                          testing::Values(AdvertOutcome::Watch, AdvertOutcome::Skip,
+                                                          AdvertOutcome::Fail)),
+                         [](const auto& param) {
+                             return std::string(NameOf(std::get<PlatformKind>(param.param))) + "_" +
+                                    std::string(NameOf(std::get<AdvertOutcome>(param.param)));
+                         });
 
 /// An offer that has a few seconds left when its video starts, on a phone whose adverts hold the game's time and on one
 /// whose adverts let it run on, in both forms.

@@ -4,6 +4,7 @@
 #include "shell/data/SoliderUnlockData.h"
 #include "shell/profile/PendingRewards.h"
 #include "shell/profile/PlayerProfile.h"
+#include "shell/profile/ProfileEvents.h"
 #include "support/GameTest.h"
 
 namespace Pellmark {
@@ -14,6 +15,18 @@ using testing::Each;
 using testing::HasSubstr;
 
 using ProfileTest = GameTest;
+
+/// What the store held as owed when the gold counter last heard of a change.
+struct OwedAtGoldChange : Tracked {
+    explicit OwedAtGoldChange(const Driver& game) : game(game)
+    {
+        EventManager::Instance().AddListener(this, &OwedAtGoldChange::OnGold);
+    }
+    void OnGold(const ChangeGoldEvent&) { owed = std::get<std::string>(game.Prefs().at("pending_rewards")); }
+
+    const Driver& game;
+    std::string owed;
+};
 
 TEST_F(ProfileTest, ProgressSurvivesARestartInItsStoredFormat)
 {
@@ -157,13 +170,19 @@ TEST_F(ProfileTest, WhatIsGrantedInsteadOfADebtIsOwedFirst)
     Start();
     PendingReward nothing;
     EXPECT_FALSE(nothing.GrantInstead({.gold = 5}));
-    EXPECT_EQ(nothing.SettleInstead({.gold = 5}), std::nullopt);
+    nothing.SettleInstead({.gold = 5});
+    const auto stored = Game().Prefs().find("pending_rewards");
+    EXPECT_TRUE(stored == Game().Prefs().end() ||
+                std::get<std::string>(stored->second).find(R"("Gold":5,)") == std::string::npos)
+        << "a holder that owes nothing stores nothing";
 
     PendingReward doubled, tripled;
     doubled.Owe({.gold = 10});
     tripled.Owe({.gem = 1});
+    const OwedAtGoldChange atGrant(Game());
     EXPECT_TRUE(doubled.GrantInstead({.gold = 20}));
-    EXPECT_EQ(tripled.SettleInstead({.gem = 3}), (Reward{.gem = 3}));
+    EXPECT_THAT(atGrant.owed, HasSubstr(R"({"Gold":20,)")) << "stored as owed before it is granted";
+    tripled.SettleInstead({.gem = 3});
     EXPECT_FALSE(doubled.IsOwed() || tripled.IsOwed());
     EXPECT_EQ(Profile().Gold(), 20u);
     EXPECT_EQ(Profile().Gem(), 0) << "the holder hands a settled reward over itself";

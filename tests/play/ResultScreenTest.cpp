@@ -233,16 +233,39 @@ TEST_F(ResultScreenTest, WinningTheBossWavePaysMoreStartsTheNextLevelAndAsksForA
     EXPECT_FALSE(Profile().CheckEndWaveInLevel());
 }
 
-TEST_F(ResultScreenTest, LosingTheBossWavePaysAShareOfItsWorth)
+TEST_F(ResultScreenTest, LosingTheBossWavePaysAShareOfItsWorthInPlaceOfAnyGold)
 {
-    SetRemote("gold_bonus_percent_boss", 35);
+    struct Case {
+        int percent;
+        int gold;
+        int gem;
+    };
+    // The share takes the place of the minimum too, so that a share of nothing pays no gold.
     StartAt({});
-    GoToBossWave();
-    OpenAndSpin(false, 1, 0);
-    Leave();
-    EXPECT_EQ(Profile().Gold(), Manager().GetCurrentWaveTotalGold() * 35 / 100 * 2u);
-    EXPECT_EQ(Profile().GameLevel, 1);
-    EXPECT_EQ(Profile().ShowRateCount, 0);
+    for (const Case c : {Case{35, 1, 0}, Case{35, 0, 0}, Case{0, 0, 0}, Case{-10, 40, 0}, Case{0, 0, 3}}) {
+        SCOPED_TRACE(fmt::format("{} %, {} gold, {} gems", c.percent, c.gold, c.gem));
+        SetRemote("gold_bonus_percent_boss", c.percent);
+        Restart();
+        DismissPopups();
+        GoToBossWave();
+        const std::uint64_t gold = Profile().Gold();
+        const int gems = Profile().Gem();
+        const auto share =
+            static_cast<std::uint64_t>(Manager().GetCurrentWaveTotalGold() * std::max(c.percent, 0) / 100);
+        ASSERT_EQ(share > 0, c.percent > 0);
+
+        OpenAndSpin(false, c.gold, c.gem);
+        const std::vector<std::string> goldRow = Game().Texts("GameOverUIPanel.goldTxt");
+        if (share == 0 && c.gem > 0)
+            EXPECT_THAT(goldRow, testing::IsEmpty());
+        else
+            EXPECT_THAT(goldRow, ElementsAre(std::to_string(2 * share)));
+        Leave();
+        EXPECT_EQ(Profile().Gold() - gold, 2 * share);
+        EXPECT_EQ(Profile().Gem() - gems, 2 * c.gem);
+        EXPECT_EQ(Profile().GameLevel, 1);
+        EXPECT_EQ(Profile().ShowRateCount, 0);
+    }
 }
 
 TEST_F(ResultScreenTest, ALossAtTheBossWaveShowsWhatItPaysAndPaysTheShareOnlyForTheWaveItself)

@@ -19,6 +19,7 @@ constexpr auto VideoRoll = "TalentPanel.UpgradeTalentByVideo";
 constexpr auto RowButton = "Talent2Item.UpgradeClick";
 constexpr auto Claim = "RerollPanel.OnClaimClick";
 constexpr auto Reroll = "RerollPanel.OnRerollVideoClick";
+constexpr auto Close = "RerollPanel.OnClose";
 
 class Talents1 : public PlayTest {
 protected:
@@ -294,20 +295,30 @@ TEST_F(Talents2, AGoldUpgradeGivesWhatTheReelLastShowed)
     EXPECT_EQ(Game().Text("Talent2Item.goldUpgradeTxt"), "300");
     EXPECT_THAT(TakeEventNames(), IsSupersetOf({"reward_show_reroll_popup", "ads_completed"}));
 
-    // Closing keeps the upgrade that was paid for, as the reel showed it; closing while it turns, what it stops on.
+    // Closing keeps the upgrade that was paid for, as the reel showed it.
     Game().Tap(RowButton);
     Game().Until(Claim, 4);
     const int gain = ShownGain();
-    Leave("RerollPanel.OnClose");
+    Leave(Close);
     EXPECT_EQ(TotalPercent(), second + gain);
+
+    // Closing while it turns, even twice, waits for the reel to stop and show its outcome, and then claims that once.
     Game().Tap(RowButton);
     Game().Until("RerollPanel", 10);
     Game().Wait(0.6);
     ASSERT_FALSE(Game().CanTap(Claim));
-    Game().Tap("RerollPanel.OnClose");
+    Game().Tap(Close);
+    ASSERT_TRUE(Game().CanTap(Close)) << "the X must wait for the reel";
+    Game().Tap(Close);
+    EXPECT_EQ(TotalPercent(), second + gain);
+    Game().WaitFor([this] { return Game().Text("RerollPanel.txt2") != "???"; }, 5, "the reel to stop");
+    const int lastGain = ShownGain();
+    EXPECT_TRUE(Game().IsShown("RerollPanel"));
+    EXPECT_FALSE(Game().CanTap(Claim) || Game().CanTap(Reroll));
     Game().Until(RowButton, 2);
+    EXPECT_EQ(TotalPercent(), second + gain + lastGain);
     Restart();
-    EXPECT_GT(TotalPercent(), second + gain);
+    EXPECT_EQ(TotalPercent(), second + gain + lastGain);
     EXPECT_EQ(Talents().GetLevel(0), 3);
     EXPECT_EQ(Talents().GetGoldUpgrade(0), 900);
     EXPECT_EQ(Profile().Gold(), 50);

@@ -6,8 +6,8 @@ namespace Pellmark {
 
 /// What a battle pays.
 struct BattleReward {
-    /// What was collected, or after a lost campaign boss wave a share of that wave's worth in place of the gold; and a
-    /// small sum when that comes to nothing.
+    /// What was collected, or a small sum of gold when that is nothing. After a lost campaign boss wave the gold is a
+    /// share of that wave's worth instead, which may be nothing.
     static BattleReward Of(BattleType battleType, bool isWin, int gold, int gem);
 
     void Multiply(int factor);

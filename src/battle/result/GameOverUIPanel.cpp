@@ -86,7 +86,8 @@ void GameOverUIPanel::SetInfo(bool isWin, int gold, int gem)
 
 void GameOverUIPanel::ShowRewardKinds()
 {
-    GoldBar.SetActive(reward.Gold > 0);
+    // A reward of nothing, from a lost boss wave whose share is nothing, still shows its gold row.
+    GoldBar.SetActive(reward.Gold > 0 || reward.Gem == 0);
     GemBar.SetActive(reward.Gem > 0);
     if (reward.Gem > 0)
         xgoldIcon.SetSprite(reward.Gold > 0 ? "rewards/gold_and_gems" : "rewards/gems_2");

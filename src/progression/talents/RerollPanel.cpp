@@ -36,6 +36,7 @@ void RerollPanel::SetInfo(UpdateTalentType updateTalentType, std::string_view so
     txt1.SetText(fmt::format("{}: {}%", Localize(StatNames[stat]), PercentInit()));
     txt2.SetColor(backdrops.at(IndexOf(stat))->GetColor());
     ButtonBarGo.SetActive(false);
+    isClosing = false;
     Show();
     Spin(0.5f);
 }
@@ -72,8 +73,13 @@ void RerollPanel::OnRerollVideoClick()
 
 void RerollPanel::OnClose()
 {
-    // A reel that is still turning has drawn its outcome already.
-    Claim();
+    if (isClosing)
+        return;
+    // While the reel turns, the pop-up waits to close until the player has seen what it stops on.
+    if (rerollSpin.IsSpinning())
+        isClosing = true;
+    else
+        Claim();
 }
 
 void RerollPanel::Claim()
@@ -96,7 +102,12 @@ void RerollPanel::OnSpinComplete()
     ShowTotal();
     txt2.SetScale(1.5f);
     txt2.ScaleTo(1, 0.35f).SetEase(Ease::OutBack);
-    After(0.5f, {this, [this] { ButtonBarGo.SetActive(true); }});
+    After(0.5f, {this, [this] {
+                     if (isClosing)
+                         Claim();
+                     else
+                         ButtonBarGo.SetActive(true);
+                 }});
 }
 
 void RerollPanel::ShowTotal()

@@ -9,7 +9,7 @@ namespace Pellmark {
 class RerollSpin;
 
 /// Spins for how much a soldier's stat rises. The player claims the outcome, or watches a video to spin again;
-/// closing the pop-up claims it too, since the upgrade has been paid for.
+/// closing the pop-up claims it too, since the upgrade has been paid for, once the reel has stopped.
 class RerollPanel : public BaseUI {
 public:
     static constexpr std::string_view Layout = "talents/RerollPanel";
@@ -46,6 +46,8 @@ private:
 
     UpdateTalentType stat = UpdateTalentType::Damage;
     int row = 0;
+    /// The X was pressed while the reel turned: the pop-up claims and closes once the outcome has been shown.
+    bool isClosing = false;
     PendingReward upgrade;
 };
 

@@ -66,8 +66,7 @@ void FreeUpgradeCardInfo::StopAnim()
 void FreeUpgradeCardInfo::OnUpgradeVideoClick()
 {
     PlayClick();
-    // The pop-up stays open when the offer's time runs out; the offer has ended all the same.
-    const std::optional<FreeUpgradeTicket> ticket = FreeUpgrade().TicketForVideo();
+    const std::optional<FreeUpgradeTicket> ticket = FreeUpgrade().TicketForCards();
     if (!ticket || !FreeUpgrade().CanUpgrade()) {
         Ui().freeUpgradeTroopPanel2->Hide();
         return;

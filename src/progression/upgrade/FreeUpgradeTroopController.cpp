@@ -89,6 +89,14 @@ std::optional<FreeUpgradeTicket> FreeUpgradeTroopController::TicketForVideo() co
     return FreeUpgradeTicket{offersStarted};
 }
 
+std::optional<FreeUpgradeTicket> FreeUpgradeTroopController::TicketForCards() const
+{
+    // Equal too before any offer has started in this run.
+    if (offerPaid == offersStarted)
+        return std::nullopt;
+    return FreeUpgradeTicket{offersStarted};
+}
+
 bool FreeUpgradeTroopController::UpgradeSoldier(FreeUpgradeTicket ticket)
 {
     if (!Draws().CanRandomUpgrade() || !PayOffer(ticket))

@@ -72,19 +72,20 @@ void PendingReward::Grant()
 
 bool PendingReward::GrantInstead(Reward instead)
 {
-    const std::optional<Reward> granted = SettleInstead(std::move(instead));
-    if (granted)
-        Profile().Grant(*granted);
-    return granted.has_value();
+    if (!IsOwed())
+        return false;
+    SettleInstead(instead);
+    Profile().Grant(instead);
+    return true;
 }
 
-std::optional<Reward> PendingReward::SettleInstead(Reward instead)
+void PendingReward::SettleInstead(const Reward& instead)
 {
     if (!IsOwed())
-        return std::nullopt;
+        return;
     if (instead != reward)
-        Owe(std::move(instead));
-    return std::exchange(reward, {});
+        Owe(instead);
+    Settle();
 }
 
 void PendingRewardsProfile::Watch(const PendingReward& holder)

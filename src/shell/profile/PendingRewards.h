@@ -68,8 +68,9 @@ public:
     /// owed, and saved, first whenever it differs, so that a crash before the grant cannot fall back on what was owed.
     /// False, granting nothing, when nothing is owed.
     bool GrantInstead(Reward instead);
-    /// The same, for a holder that hands the reward over itself: the debt is settled and `instead` given back to it.
-    std::optional<Reward> SettleInstead(Reward instead);
+    /// The same for a holder that hands `instead` over itself, right after: it is owed first in the same way, and the
+    /// debt is then forgotten. Nothing happens when nothing is owed.
+    void SettleInstead(const Reward& instead);
     /// Forgets the debt, for a holder that is about to grant it (or something better) or pass it on by itself.
     void Settle() { reward = {}; }
 
