@@ -125,6 +125,33 @@ TEST_F(FreeUpgrade1, EndsWithItsTimeAndComesBackAfterItsWaves)
     EXPECT_EQ(SavedInt("u_a_r_t"), 29);
 }
 
+TEST_F(FreeUpgrade1, TheExplanationLeftOpenPastItsTimeStillPaysOnce)
+{
+    SetRemote("free_upgrade_duration", 10);
+    StartAt({.waves = 24, .army = {{SoldierType::Swordman, 12, 3}}});
+    Game().Tap(HomeButton);
+    Game().Until(WatchButton, 2);
+    Game().Wait(11);
+    ASSERT_FALSE(FreeUpgrade().IsEventShowing());
+    ASSERT_FALSE(Game().CanTap(HomeButton));
+    const int levels = TotalLevel();
+
+    const UiReport shown = Game().Ui();
+    Game().Tap(WatchButton);
+    for (const UiReport::Button& button : shown.buttons) {
+        if (button.name == WatchButton)
+            Game().Touch(button.rect.Centre());
+    }
+    Game().Wait(VideoSeconds);
+    EXPECT_EQ(TotalLevel(), levels + 1);
+    EXPECT_FALSE(Game().IsShown("FreeUpgradeTroopPanel"));
+    EXPECT_THAT(TakeEventNames(), IsSupersetOf({"reward_free_upgrade_troop", "ads_completed"}));
+
+    Restart();
+    EXPECT_EQ(TotalLevel(), levels + 1);
+    EXPECT_FALSE(Game().CanTap(HomeButton));
+}
+
 TEST_F(FreeUpgrade1, SwitchedOffClearsARunningOffer)
 {
     SetPref("s_u_a_r_t", 120);

@@ -66,7 +66,7 @@ void FreeUpgradeCardInfo::StopAnim()
 void FreeUpgradeCardInfo::OnUpgradeVideoClick()
 {
     PlayClick();
-    const std::optional<FreeUpgradeTicket> ticket = FreeUpgrade().TicketForCards();
+    const std::optional<FreeUpgradeTicket> ticket = FreeUpgrade().TicketForPopup();
     if (!ticket || !FreeUpgrade().CanUpgrade()) {
         Ui().freeUpgradeTroopPanel2->Hide();
         return;

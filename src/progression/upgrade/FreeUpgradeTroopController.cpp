@@ -89,7 +89,7 @@ std::optional<FreeUpgradeTicket> FreeUpgradeTroopController::TicketForVideo() co
     return FreeUpgradeTicket{offersStarted};
 }
 
-std::optional<FreeUpgradeTicket> FreeUpgradeTroopController::TicketForCards() const
+std::optional<FreeUpgradeTicket> FreeUpgradeTroopController::TicketForPopup() const
 {
     // Equal too before any offer has started in this run.
     if (offerPaid == offersStarted)

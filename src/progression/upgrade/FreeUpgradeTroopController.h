@@ -18,7 +18,7 @@ struct FreeUpgradeTicket {
 /// The timed free upgrade of the home screen's right bar: when an offer may start, how long it runs, and what it
 /// grants. An offer starts only while something can be upgraded, and ends when its time is up or its upgrade is
 /// granted. A video asked for while it stood pays it even when its time runs out during the video, and so does one
-/// asked for from the second form's pop-up, which stays open after that time.
+/// asked for from either form's pop-up, which stays open after that time.
 class FreeUpgradeTroopController : public BaseModuleController {
 public:
     FreeUpgradeTroopController(GameController& gameController, GameManager& gameManager);
@@ -35,9 +35,9 @@ public:
     /// advert plays, so the offer may run out before the end of a video that was started in time. Empty when no offer
     /// stands.
     std::optional<FreeUpgradeTicket> TicketForVideo() const;
-    /// The offer that the second form's pop-up was opened for, while it is unpaid: the pop-up stays open when its time
-    /// runs out, and its cards still pay it, once. Empty once it has been paid.
-    std::optional<FreeUpgradeTicket> TicketForCards() const;
+    /// The offer that a pop-up of either form was opened for, while it is unpaid: the pop-up stays open when its time
+    /// runs out, and still pays it, once. Empty once it has been paid.
+    std::optional<FreeUpgradeTicket> TicketForPopup() const;
     /// The first form's grant: a free upgrade of a drawn kind or the castle. False when the ticket's offer has been
     /// paid already, or nothing is left to upgrade.
     bool UpgradeSoldier(FreeUpgradeTicket ticket);

@@ -21,17 +21,17 @@ void OnRewardComplete(FreeUpgradeTicket ticket)
 
 } // namespace
 
-void PlayFreeUpgradeVideo(Callback<> onStarted)
+bool PlayFreeUpgradeVideo(std::optional<FreeUpgradeTicket> ticket, Callback<> onStarted)
 {
-    const std::optional<FreeUpgradeTicket> ticket = FreeUpgrade().TicketForVideo();
     if (!ticket || !FreeUpgrade().CanUpgrade()) {
         Ui().MainRightPanel->HideUpgradeButton();
-        return;
+        return false;
     }
     PlayRewardedVideo({.place = RewardAdsPlace::FreeUpgradeTroop,
                        .onReward = {&Ui(), [ticket = *ticket] { OnRewardComplete(ticket); }},
                        .shownEvent = TrackedEvent(TrackingEvent::REWARD_FREE_UPGRADE_TROOP),
                        .onStarted = std::move(onStarted)});
+    return true;
 }
 
 FreeUpgradeTroopPanel::FreeUpgradeTroopPanel(Entity& entity) : BaseUI(entity)
@@ -43,9 +43,8 @@ FreeUpgradeTroopPanel::FreeUpgradeTroopPanel(Entity& entity) : BaseUI(entity)
 void FreeUpgradeTroopPanel::OnWatchVideoClick()
 {
     PlayClick();
-    if (!FreeUpgrade().IsEventShowing() || !FreeUpgrade().CanUpgrade())
+    if (!PlayFreeUpgradeVideo(FreeUpgrade().TicketForPopup(), {this, &FreeUpgradeTroopPanel::Hide}))
         Hide();
-    PlayFreeUpgradeVideo({this, &FreeUpgradeTroopPanel::Hide});
 }
 
 void FreeUpgradeTroopPanel::Close()

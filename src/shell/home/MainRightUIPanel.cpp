@@ -94,7 +94,7 @@ void MainRightUIPanel::OnUpgradeTroopClick()
     else if (isFirstClick)
         Ui().freeUpgradeTroopPanel->Show();
     else
-        PlayFreeUpgradeVideo();
+        PlayFreeUpgradeVideo(FreeUpgrade().TicketForVideo());
 }
 
 } // namespace Pellmark
