@@ -1,6 +1,9 @@
+#include "economy/daily/DailyItem.h"
+#include "economy/daily/DailyRewardPanel.h"
 #include "economy/secretshop/SecretShopPanel.h"
 #include "economy/secretshop/SecretShopProfiles.h"
 #include "economy/specialoffer/SpecialOfferPanel.h"
+#include "engine/ui/Panel.h"
 #include "shell/core/GameController.h"
 #include "shell/home/MainLeftUIPanel.h"
 #include "shell/profile/PlayerPrefParameter.h"
@@ -54,6 +57,25 @@ protected:
         const std::vector<std::string> names = TakeEventNames();
         return std::ranges::count(names, name) > 0;
     }
+
+    /// A new day's reward greets the player at the start, and its first tile, of gold, offers a doubling.
+    void GreetWithTheDailyReward(int waves = 15)
+    {
+        SetPref("f_t", 1);
+        SetPref("d_d_r", 0);
+        SetProgress({.waves = waves});
+    }
+
+    /// Claims the reward and waits until it has left the screen, with its doubling still on its way.
+    void ClaimAndAwaitTheDoubling()
+    {
+        Game().Until("DailyRewardPanel", 2);
+        Game().Tap("DailyItem.Claim");
+        const Panel& reward = Ui().dailyRewardPanel->UiElement();
+        Game().Wait((reward.HideSeconds() + DailyItem::DoubleOfferDelay) / 2);
+        ASSERT_TRUE(reward.IsFullyHidden()) << "the reward is still leaving";
+        ASSERT_FALSE(Game().IsShown("X2GoldPanel")) << "the doubling has come";
+    }
 };
 
 TEST_F(PopupQueue, NothingAtHomeAnswersWhileTheDailyRewardsDoublingIsOnItsWay)
@@ -66,19 +88,14 @@ TEST_F(PopupQueue, NothingAtHomeAnswersWhileTheDailyRewardsDoublingIsOnItsWay)
     for (const Case& c : {Case{"special offer", true}, Case{"fly chest", false}}) {
         SCOPED_TRACE(c.name);
         SetRemote("is_special_offer_view", c.hasSpecialOffer);
-        SetPref("f_t", 1);
-        SetPref("d_d_r", 0);
+        GreetWithTheDailyReward();
         SetPref("i_f_c_u", 1);
         SetPref("fly_c_f_s", 0);
-        SetProgress({.waves = 15});
         Start();
-        Game().Until("DailyRewardPanel", 2);
-        Game().Tap("DailyItem.Claim");
-        Game().Wait(0.22);
-        ASSERT_FALSE(Game().IsShown("X2GoldPanel"));
+        ASSERT_NO_FATAL_FAILURE(ClaimAndAwaitTheDoubling());
         TakeEventNames();
 
-        // The reward has gone and its doubling is on its way: the PvP list, the wheel or Fight would open under it.
+        // The PvP list, the wheel or Fight would open under the doubling.
         EXPECT_THAT(Game().Ui().buttons, IsEmpty());
         EXPECT_FALSE(Game().CanTap(FightButton));
         Game().Until(DoublingButton, 2);
