@@ -1,5 +1,6 @@
 #include "battle/pvp/Pvp2Panel.h"
 
+#include "battle/controller/BattleController.h"
 #include "battle/pvp/PlayerItemInfo.h"
 #include "battle/pvp/PvpController.h"
 #include "battle/pvp/PvpData.h"
@@ -130,7 +131,7 @@ void Pvp2Panel::ShowCountDown(const PvpResetCountDownEvent& countDown)
 void Pvp2Panel::FightClick()
 {
     const PlayerType opponent = Pvp().pvpProfile.playerType;
-    if (!Pvp().CanFight(opponent))
+    if (!Pvp().CanFight(opponent) || !Battle().CanStartBattle())
         return;
     EventManager::Instance().Raise(PvpFightBattleEvent{.playerType = opponent});
     Hide();
