@@ -1,7 +1,16 @@
+#include "battle/superboss/SuperBossData.h"
+#include "battle/superboss/SuperBossProfile.h"
+#include "economy/daily/DailyItem.h"
+#include "economy/daily/DailyRewardPanel.h"
 #include "economy/secretshop/SecretShopPanel.h"
 #include "economy/secretshop/SecretShopProfiles.h"
 #include "economy/specialoffer/SpecialOfferPanel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Inspector.h"
+#include "engine/ui/Panel.h"
 #include "shell/core/GameController.h"
+#include "shell/core/GameManager.h"
+#include "shell/data/RemoteValues.h"
 #include "shell/home/MainLeftUIPanel.h"
 #include "shell/profile/PlayerPrefParameter.h"
 #include "shell/profile/PlayerProfile.h"
@@ -13,12 +22,17 @@
 namespace Pellmark {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr auto ConsentButton = "ConsentUIPanel.OnAcceptClick";
 constexpr auto DoublingButton = "X2GoldPanel.NoThanksClick";
+/// Folded away once a battle begins.
+constexpr auto SettingsButton = "Setting.SettingClick";
 
 /// Queued pop-ups and the panels that the player opens: a pop-up never opens over one of them.
 class PopupQueue : public PlayTest {
@@ -54,6 +68,25 @@ protected:
         const std::vector<std::string> names = TakeEventNames();
         return std::ranges::count(names, name) > 0;
     }
+
+    /// A new day's reward greets the player at the start, and its first tile, of gold, offers a doubling.
+    void GreetWithTheDailyReward(int waves = 15)
+    {
+        SetPref("f_t", 1);
+        SetPref("d_d_r", 0);
+        SetProgress({.waves = waves});
+    }
+
+    /// Claims the reward and waits until it has left the screen, with its doubling still on its way.
+    void ClaimAndAwaitTheDoubling()
+    {
+        Game().Until("DailyRewardPanel", 2);
+        Game().Tap("DailyItem.Claim");
+        const Panel& reward = Ui().dailyRewardPanel->UiElement();
+        Game().Wait((reward.HideSeconds() + DailyItem::DoubleOfferDelay) / 2);
+        ASSERT_TRUE(reward.IsFullyHidden()) << "the reward is still leaving";
+        ASSERT_FALSE(Game().IsShown("X2GoldPanel")) << "the doubling has come";
+    }
 };
 
 TEST_F(PopupQueue, NothingAtHomeAnswersWhileTheDailyRewardsDoublingIsOnItsWay)
@@ -66,19 +99,14 @@ TEST_F(PopupQueue, NothingAtHomeAnswersWhileTheDailyRewardsDoublingIsOnItsWay)
     for (const Case& c : {Case{"special offer", true}, Case{"fly chest", false}}) {
         SCOPED_TRACE(c.name);
         SetRemote("is_special_offer_view", c.hasSpecialOffer);
-        SetPref("f_t", 1);
-        SetPref("d_d_r", 0);
+        GreetWithTheDailyReward();
         SetPref("i_f_c_u", 1);
         SetPref("fly_c_f_s", 0);
-        SetProgress({.waves = 15});
         Start();
-        Game().Until("DailyRewardPanel", 2);
-        Game().Tap("DailyItem.Claim");
-        Game().Wait(0.22);
-        ASSERT_FALSE(Game().IsShown("X2GoldPanel"));
+        ASSERT_NO_FATAL_FAILURE(ClaimAndAwaitTheDoubling());
         TakeEventNames();
 
-        // The reward has gone and its doubling is on its way: the PvP list, the wheel or Fight would open under it.
+        // The PvP list, the wheel or Fight would open under the doubling.
         EXPECT_THAT(Game().Ui().buttons, IsEmpty());
         EXPECT_FALSE(Game().CanTap(FightButton));
         Game().Until(DoublingButton, 2);
@@ -116,25 +144,34 @@ TEST_F(PopupQueue, AConsentAnsweredInABattleLeavesThePopUpsQueuedForHome)
 
 TEST_F(PopupQueue, AConsentAnsweredLateWaitsForTheDailyRewardsDoubling)
 {
-    // The region check answers while the daily reward is open, with a new day's special offer queued behind it.
-    AwaitConsentAnswer();
-    Game().Platform().region.answerSeconds = 2;
-    SetPref("f_t", 1);
-    SetProgress({.waves = 15});
-    Start();
-    Game().Until("DailyRewardPanel", 1);
-    Game().Wait(3);
-    EXPECT_FALSE(Game().IsShown("ConsentUIPanel"));
+    // The region check answers while the daily reward is open, or once it has gone and its doubling is on its way. The
+    // special offer waits in the queue behind the reward.
+    for (const bool answersInThePause : {false, true}) {
+        SCOPED_TRACE(answersInThePause ? "answered in the pause" : "answered over the reward");
+        AwaitConsentAnswer();
+        GreetWithTheDailyReward();
+        Start();
+        Game().Until("DailyRewardPanel", 1);
+        QueueOffer();
+        if (!answersInThePause) {
+            Game().Platform().region.Answer();
+            Game().Wait(1);
+            EXPECT_FALSE(Game().IsShown("ConsentUIPanel"));
+        }
 
-    Game().Tap("DailyItem.Claim");
-    Game().Until(DoublingButton, 2);
-    Game().Wait(0.5);
-    EXPECT_FALSE(Game().IsShown("ConsentUIPanel"));
-    Game().Tap(DoublingButton);
-    Game().Until(ConsentButton, 2);
-    EXPECT_FALSE(Game().IsShown("SpecialOfferPanel"));
-    Game().Tap(ConsentButton);
-    Game().Until("SpecialOfferPanel", 2);
+        ASSERT_NO_FATAL_FAILURE(ClaimAndAwaitTheDoubling());
+        if (answersInThePause)
+            Game().Platform().region.Answer();
+        Game().Until(DoublingButton, 2);
+        Game().Wait(0.5);
+        EXPECT_FALSE(Game().IsShown("ConsentUIPanel"));
+        Game().Tap(DoublingButton);
+        Game().Until(ConsentButton, 2);
+        EXPECT_FALSE(Game().IsShown("SpecialOfferPanel"));
+        Game().Tap(ConsentButton);
+        Game().Until("SpecialOfferPanel", 2);
+        Game().Quit();
+    }
 }
 
 TEST_F(PopupQueue, AConsentQueuedOnTheResultScreenLetsTheTutorialFollowIt)
@@ -263,6 +300,79 @@ TEST_F(PopupQueue, ConsentThatFallsDueOverThePlayersPanelComesFirstOnceItHasClos
         Game().Quit();
     }
 }
+
+/// A button that starts a battle, and the PvP panel that holds it, with the variant that has that panel.
+struct WayIntoABattle {
+    std::string_view button;
+    std::string_view panel;
+    PvpType pvpType = PvpType::Pvp1;
+};
+
+void PrintTo(const WayIntoABattle& way, std::ostream* out)
+{
+    *out << way.button;
+}
+
+/// Each way into a battle holds back by itself, behind the shield that keeps the taps from it.
+class WaysIntoABattle : public PopupQueue, public testing::WithParamInterface<WayIntoABattle> {
+protected:
+    /// As a tap that got past the shield would.
+    void PressPastTheShield(std::string_view name)
+    {
+        Button* button = Inspector::FindButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        button->clicked();
+        Game().Step();
+    }
+};
+
+TEST_P(WaysIntoABattle, NoneAnswersWhileTheDailyRewardsDoublingIsOnItsWay)
+{
+    const WayIntoABattle& way = GetParam();
+    SetRemote("pvp_type", static_cast<int>(way.pvpType));
+    // Nothing is queued behind the reward.
+    SetRemote("is_special_offer_view", false);
+    // Past the waves that open PvP and bring the super boss, who comes while the reward is open.
+    GreetWithTheDailyReward(30);
+    Start();
+    Game().Background(Manager().superBossConfig->comingTime + 1);
+    Game().Wait(0.5);
+    ASSERT_EQ(Profile().superBossProfile->State, SuperBossState::Leaving);
+    ASSERT_NO_FATAL_FAILURE(ClaimAndAwaitTheDoubling());
+    TakeEventNames();
+    if (!way.panel.empty()) {
+        ASSERT_NO_FATAL_FAILURE(PressPastTheShield("PvpIcon.Click"));
+    }
+    ASSERT_NO_FATAL_FAILURE(PressPastTheShield(way.button));
+
+    Game().Until(DoublingButton, 2);
+    Game().Tap(DoublingButton);
+    Game().Wait(1);
+    EXPECT_EQ(Controller().State, GameState::PreBattle);
+    EXPECT_THAT(TakeEventNames(), Each(Not(AnyOf(StartsWith("play_"), StartsWith("Fight_Pvp")))));
+    if (!way.panel.empty()) {
+        EXPECT_TRUE(Game().IsShown(way.panel)) << "the fight's panel has stayed";
+        Game().Tap(std::string(way.panel) + ".OnClose");
+        Game().Wait(1);
+    }
+    EXPECT_TRUE(Game().CanTap(SettingsButton)) << "the home screen has not folded for a battle";
+
+    // Once the doubling has gone, the same way leads into a battle.
+    if (!way.panel.empty()) {
+        Game().Tap("PvpIcon.Click");
+        Game().Until(way.panel, 2);
+    }
+    Game().Tap(way.button);
+    Game().WaitFor([] { return Controller().State == GameState::InBattle; }, 10, "the battle");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PopupQueue, WaysIntoABattle,
+    testing::Values(WayIntoABattle{.button = "MainBottomUIPanel.OnFightClick"},
+                    WayIntoABattle{.button = "SuperBossUI.FightSuperBoss"},
+                    WayIntoABattle{
+                        .button = "PlayerItemInfo.FightBattle", .panel = "PvpUIPanel", .pvpType = PvpType::Pvp1},
+                    WayIntoABattle{.button = "Pvp2Panel.FightClick", .panel = "Pvp2Panel", .pvpType = PvpType::Pvp2}));
 
 } // namespace
 } // namespace Pellmark

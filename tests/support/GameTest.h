@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "engine/assets/Json.h"
+#include "support/Printers.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Entity.h"
 #include "engine/scene/World.h"
+#include "support/Printers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Inspector.h"
 
+#include <ostream>
+
 namespace Pellmark {
 
 using namespace Vantor::Engine;
@@ -48,6 +50,13 @@ Json UiReport::ToJson() const
                          {"texts", Json::Object({texts.begin(), texts.end()})},
                          {"overflow", overflow},
                          {"blank", blank}});
+}
+
+void PrintTo(const UiReport::Button& button, std::ostream* out)
+{
+    const Vec2 size = button.rect.Size();
+    *out << button.name << " " << button.index << " at " << button.rect.min.x << "," << button.rect.min.y << " ("
+         << size.x << "x" << size.y << ")";
 }
 
 } // namespace Pellmark

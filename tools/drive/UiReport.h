@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,5 +36,8 @@ struct UiReport {
     /// The names of the visible texts that have a key and read as nothing.
     std::vector<std::string> blank;
 };
+
+/// How a failing test shows it: its name and index, and where it is.
+void PrintTo(const UiReport::Button& button, std::ostream* out);
 
 } // namespace Pellmark

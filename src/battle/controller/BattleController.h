@@ -25,7 +25,9 @@ public:
     BattleController(GameController& gameController, GameManager& gameManager);
     ~BattleController() override;
 
-    /// False from a battle's start until its field is cleared. The starts below do nothing meanwhile.
+    /// False from a battle's start until its field is cleared, and while a pop-up is on its way to the screen, which
+    /// would open over the battle (`UIMainManager::IsPopupOnItsWay`). The starts below do nothing meanwhile, and every
+    /// way into a battle asks this first, so that nothing else comes of it either.
     bool CanStartBattle() const;
 
     /// Fights the current wave.

@@ -47,7 +47,8 @@ void TrackWaveStart()
 bool BattleController::CanStartBattle() const
 {
     // A battle whose map was passed over for another never opens.
-    return stage == Stage::Closed || (stage == Stage::Loading && !gameController.IsLoadingMap());
+    const bool isFieldClear = stage == Stage::Closed || (stage == Stage::Loading && !gameController.IsLoadingMap());
+    return isFieldClear && !(UIMainManager::Instance && Ui().IsPopupOnItsWay());
 }
 
 void BattleController::PrepareBattle(BattleType type, int enemyCount)

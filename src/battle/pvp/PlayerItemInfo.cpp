@@ -1,5 +1,6 @@
 #include "battle/pvp/PlayerItemInfo.h"
 
+#include "battle/controller/BattleController.h"
 #include "battle/pvp/PvpController.h"
 #include "battle/pvp/PvpData.h"
 #include "battle/pvp/PvpEvents.h"
@@ -109,7 +110,7 @@ void PlayerItemInfo::ShowFlag(int flagIndex)
 
 void PlayerItemInfo::FightBattle()
 {
-    if (Pvp().CanFight(playerType) && Pvp().SetPlayerType(playerType)) {
+    if (Battle().CanStartBattle() && Pvp().CanFight(playerType) && Pvp().SetPlayerType(playerType)) {
         EventManager::Instance().Raise(PvpFightBattleEvent{.playerType = Pvp().playerType});
         TrackingManager::TrackEvent(TrackingEvent::Fight_Pvp1, {{TrackingParameter::Player_Type, NameOf(playerType)}});
         Ui().pvpUIPanel->Hide();

@@ -11,13 +11,6 @@
 
 namespace Pellmark {
 
-namespace {
-
-/// Lets the tiles leave the screen first.
-constexpr float DoubleOfferDelay = 0.3f;
-
-} // namespace
-
 DailyItem::DailyItem(Entity& entity) : View(entity)
 {
     OnClick("Claim", this, &DailyItem::Claim);

@@ -10,6 +10,9 @@ class DailyItem : public View {
 public:
     enum class Face { Plain, Claimable, Claimed };
 
+    /// From a claim to its doubling offer, which lets the tiles leave the screen first.
+    static constexpr float DoubleOfferDelay = 0.3f;
+
     explicit DailyItem(Entity& entity);
 
     void SetInfo(const DailyItemData& data);

@@ -9,8 +9,6 @@ namespace Vantor::Engine {
 
 namespace {
 
-/// A panel leaves faster than it comes.
-constexpr float HideShare = 0.65f;
 constexpr float PopStartScale = 0.6f;
 
 } // namespace
@@ -69,7 +67,7 @@ void Panel::OnUpdate(float)
 {
     if (state != State::Showing && state != State::Hiding)
         return;
-    const float length = state == State::Showing ? duration : duration * HideShare;
+    const float length = state == State::Showing ? duration : HideSeconds();
     progress += GameTime::FixedStep / std::max(length, GameTime::FixedStep);
     if (progress >= 1 - GameTime::Tolerance)
         FinishAnimation();

@@ -10,6 +10,9 @@ namespace Vantor::Engine {
 /// From the start of a hide its buttons are dead. The animation does not follow the time scale.
 class Panel : public Component {
 public:
+    /// A panel leaves faster than it comes: its hide takes this share of its show.
+    static constexpr float HideShare = 0.65f;
+
     /// `body` is the part that moves or bounces; the whole widget fades.
     Panel(Entity& entity, Widget& body);
 
@@ -29,6 +32,8 @@ public:
     bool IsFullyHidden() const { return state == State::Hidden; }
     /// Shown over whatever is on the screen, as a pop-up is.
     bool ComesToFront() const { return comesToFront; }
+    /// How long a hide takes, from its start to `hideFinished`.
+    float HideSeconds() const { return duration * HideShare; }
 
     Widget& Root() const { return root; }
 

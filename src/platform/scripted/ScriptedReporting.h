@@ -6,6 +6,7 @@
 #include "platform/Later.h"
 #include "platform/Social.h"
 
+#include <iosfwd>
 #include <map>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct ReportedEvent {
     std::vector<EventParameter> parameters;
     std::optional<float> valueToSum;
 };
+
+/// How a failing test shows what a service received, as `name {parameter = value, ...}`.
+void PrintTo(const EventParameter& parameter, std::ostream* out);
+void PrintTo(const ReportedEvent& event, std::ostream* out);
 
 /// Keeps what it is told.
 class ScriptedAnalytics final : public AnalyticsService {

@@ -102,10 +102,8 @@ void GameController::RestartWave()
 
 bool GameController::IsAtHome() const
 {
-    // A decided battle is PreBattle already, but its field stays open until the result screen is left. A pop-up on its
-    // way would open over the battle.
-    return State == GameState::PreBattle && battleController->CanStartBattle() &&
-           !(UIMainManager::Instance && Ui().IsPopupOnItsWay());
+    // A decided battle is PreBattle already, but its field stays open until the result screen is left.
+    return State == GameState::PreBattle && battleController->CanStartBattle();
 }
 
 void GameController::CheckSkipRewardAds()

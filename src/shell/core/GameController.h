@@ -54,8 +54,8 @@ public:
     void RestartWave();
     void StopSpawnEnemyCoroutine() { StopAllRoutines(); }
 
-    /// No battle is under way: none is loading or being fought, and the last one's result screen has been left; and no
-    /// pop-up is on its way to the home screen. The home screen answers only then.
+    /// No battle is under way: none is loading or being fought, and the last one's result screen has been left; and one
+    /// may start (`BattleController::CanStartBattle`). The home screen answers only then.
     bool IsAtHome() const;
 
     /// Counts a rewarded offer that the player passed over.

@@ -152,13 +152,17 @@ void UIMainManager::ShowNowOrNext(BaseUI& popup)
 
 void UIMainManager::OpenAfter(float seconds, Callback<> open)
 {
-    // Nothing under it answers meanwhile: a panel opened or a battle started now would have the pop-up open over it.
-    overlays.TapShield.SetActive(true);
-    ++popupsOnTheirWay;
+    CountPopupOnItsWay(1);
     After(seconds, {this, [this, open = std::move(open)] {
-                        overlays.TapShield.SetActive(--popupsOnTheirWay > 0);
+                        CountPopupOnItsWay(-1);
                         open();
                     }});
+}
+
+void UIMainManager::CountPopupOnItsWay(int change)
+{
+    popupsOnTheirWay += change;
+    overlays.TapShield.SetActive(IsPopupOnItsWay());
 }
 
 void UIMainManager::OnLateUpdate(float)
@@ -215,7 +219,7 @@ bool UIMainManager::IsCovered(const Panel* except) const
         }
         return true;
     };
-    return popupsOnTheirWay > 0 || std::ranges::any_of(covers, isUp);
+    return IsPopupOnItsWay() || std::ranges::any_of(covers, isUp);
 }
 
 void UIMainManager::CheckFlyChest()

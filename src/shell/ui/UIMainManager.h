@@ -135,9 +135,11 @@ public:
     /// panel is up or on its way, at home before everything queued once that has gone. It answers no ask: one that
     /// waited for it is answered once it has gone too.
     void ShowNowOrNext(BaseUI& popup);
-    /// For a pop-up that follows another after a pause: until `open` has run, it counts as up, nothing on the screen
-    /// takes a tap, and no battle starts.
+    /// For a pop-up that follows another after a pause: a pop-up is on its way until `open` has run.
     void OpenAfter(float seconds, Callback<> open);
+    /// The one flag of that pause, which everything it holds reads: the clear shield that takes every tap meanwhile,
+    /// the queue and the pop-ups that come by themselves, which wait, and `BattleController::CanStartBattle`, which
+    /// every way into a battle asks. Opened over a panel or a battle, the pop-up would lie over it.
     bool IsPopupOnItsWay() const { return popupsOnTheirWay > 0; }
     bool HasQueuedPopups() const { return !QueuePopup.empty() || !waitingPopups.empty(); }
 
@@ -166,6 +168,8 @@ private:
     /// One of them, other than `except`, is on the screen, or a pop-up is on its way.
     bool IsCovered(const Panel* except = nullptr) const;
     void AnswerAsk();
+    /// Counts a pop-up onto or off its way, and raises or lowers the shield to match.
+    void CountPopupOnItsWay(int change);
 
     ScreenOverlays& overlays;
 
