@@ -1,6 +1,8 @@
 #include "engine/core/Enums.h"
 #include "engine/core/Random.h"
 #include "shell/data/RemoteKeys.h"
+#include "shell/profile/PlayerPrefParameter.h"
+#include "shell/profile/PlayerProfile.h"
 #include "support/PlayTest.h"
 
 #include <fmt/format.h>
@@ -21,6 +23,7 @@ using Platform::PlatformKind;
 constexpr int DefaultRuns = 6;
 constexpr int DefaultMoves = 100;
 constexpr double LongestWayHome = 240;
+constexpr int MostTutorialSteps = 5;
 
 int FromEnvironment(const char* name, int fallback)
 {
@@ -75,12 +78,89 @@ const std::vector<RemoteVariant>& RemoteVariants()
     return variants;
 }
 
-/// Plays at random, and keeps a trail of what it did for the failure message.
-class RandomPlayerTest : public PlayTest, public testing::WithParamInterface<std::uint64_t> {
+/// The random player's way home, and the trail of what it did for the failure message.
+class RandomPlayerWayHomeTest : public PlayTest {
+protected:
+    void Choose(std::string what) { trail.push_back(std::move(what)); }
+
+    /// Through the end of a battle and its result, then past every pop-up.
+    void GoHome()
+    {
+        Choose("home");
+        Game().SetAdvertOutcome(AdvertOutcome::Watch);
+        // A won wave puts the state back some seconds before its result shows, so the way has to stay clear a while.
+        for (int clearLooks = 0, looks = 0; clearLooks < 4;) {
+            // A castle raised far past the wave, by free Upgrade All again and again, stands for many minutes
+            // against the few that attack it. A player sends in the rest of the army rather than give the battle up,
+            // as the first waves offer no Retry and giving up throws the fight away; the battle then goes on to its
+            // result screen.
+            if (Game().Battle().state == GameState::InBattle)
+                DeployAll();
+            Game().Wait(2.5);
+            // A lost duel offers the shop or a rematch instead of Next.
+            for (const std::string_view way : {NextButton, std::string_view("GameOverUIPanel.ShopClick")}) {
+                if (Game().CanTap(way))
+                    Game().Tap(way);
+            }
+            const bool isClear = Game().Battle().state == GameState::PreBattle && !Game().IsShown("GameOverUIPanel") &&
+                                 !Game().IsShown("LoadingPanel");
+            clearLooks = isClear ? clearLooks + 1 : 0;
+            if (++looks > LongestWayHome / 2.5)
+                throw DriveError("the battle and its result never ended");
+        }
+        DismissPopupsOrFollowTheTutorial();
+    }
+
+    /// The tutorial holds the screen until its step is taken. Home is reached once it shows its step there; a step
+    /// anywhere else (the shop's gem troops, where the card is all that can be pressed) a player takes, and goes on.
+    void DismissPopupsOrFollowTheTutorial()
+    {
+        for (int taken = 0; !IsTutorialAtHome(); ++taken) {
+            if (IsTutorialShown()) {
+                if (taken == MostTutorialSteps)
+                    throw DriveError("the tutorial's steps never led home");
+                TakeTutorialStep();
+                continue;
+            }
+            try {
+                DismissPopups();
+                return;
+            } catch (const DriveError&) {
+                if (!IsTutorialShown())
+                    throw;
+            }
+        }
+    }
+
+    /// A step is up, with its words.
+    bool IsTutorialShown()
+    {
+        return Game().IsShown("TutorialController") && !Game().Texts("TutorialController.tutorialTxt").empty();
+    }
+
+    bool IsTutorialAtHome() { return IsTutorialShown() && Game().IsShown("MainBottomUIPanel"); }
+
+    /// Taps what the mask leaves to press.
+    void TakeTutorialStep()
+    {
+        const UiReport ui = Game().Ui();
+        if (ui.buttons.empty()) {
+            Choose("the tutorial leaves nothing to tap");
+            return Game().Wait(0.5);
+        }
+        const UiReport::Button& button = ui.buttons.front();
+        Choose(fmt::format("tutorial's {} {}", button.name, button.index));
+        Game().Tap(button.name, button.index);
+        Game().Wait(1);
+    }
+
+    std::vector<std::string> trail;
+};
+
+/// Plays at random.
+class RandomPlayerTest : public RandomPlayerWayHomeTest, public testing::WithParamInterface<std::uint64_t> {
 protected:
     RandomPlayerTest() : random(GetParam()) {}
-
-    void Choose(std::string what) { trail.push_back(std::move(what)); }
 
     template <class T>
     T OneOf(std::initializer_list<T> list)
@@ -176,53 +256,6 @@ protected:
         Game().Drag(from, to);
     }
 
-    /// Through the end of a battle and its result, then past every pop-up.
-    void GoHome()
-    {
-        Choose("home");
-        Game().SetAdvertOutcome(AdvertOutcome::Watch);
-        // A won wave puts the state back some seconds before its result shows, so the way has to stay clear a while.
-        for (int clearLooks = 0, looks = 0; clearLooks < 4;) {
-            // A castle raised far past the wave, by free Upgrade All again and again, stands for many minutes
-            // against the few that attack it. A player sends in the rest of the army rather than give the battle up,
-            // as the first waves offer no Retry and giving up throws the fight away; the battle then goes on to its
-            // result screen.
-            if (Game().Battle().state == GameState::InBattle)
-                DeployAll();
-            Game().Wait(2.5);
-            // A lost duel offers the shop or a rematch instead of Next.
-            for (const std::string_view way : {NextButton, std::string_view("GameOverUIPanel.ShopClick")}) {
-                if (Game().CanTap(way))
-                    Game().Tap(way);
-            }
-            const bool isClear = Game().Battle().state == GameState::PreBattle && !Game().IsShown("GameOverUIPanel") &&
-                                 !Game().IsShown("LoadingPanel");
-            clearLooks = isClear ? clearLooks + 1 : 0;
-            if (++looks > LongestWayHome / 2.5)
-                throw DriveError("the battle and its result never ended");
-        }
-        DismissPopupsOrFollowTheTutorial();
-    }
-
-    /// The tutorial holds the home screen until its step is taken, so home is reached once it shows its step there.
-    void DismissPopupsOrFollowTheTutorial()
-    {
-        if (IsTutorialAtHome())
-            return;
-        try {
-            DismissPopups();
-        } catch (const DriveError&) {
-            if (!IsTutorialAtHome())
-                throw;
-        }
-    }
-
-    bool IsTutorialAtHome()
-    {
-        return Game().IsShown("TutorialController") && Game().IsShown("MainBottomUIPanel") &&
-               !Game().Texts("TutorialController.tutorialTxt").empty();
-    }
-
     std::string Replay() const
     {
         return fmt::format("seed {} (PELLMARK_RANDOM_SEED={} replays it): {}", GetParam(), GetParam(),
@@ -263,7 +296,6 @@ protected:
     }
 
     Engine::Random random;
-    std::vector<std::string> trail;
     std::optional<std::int64_t> extremeNumber;
 };
 
@@ -280,6 +312,23 @@ TEST_P(RandomPlayerTest, AnyRemoteNumberDoesNoHarmEither)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayerTest, testing::ValuesIn(Seeds()));
+
+TEST_F(RandomPlayerWayHomeTest, TakesATutorialStepThatStandsAwayFromHome)
+{
+    // Gems enough for a soldier, and the first waves taught: the tutorial leads from the shop button to the card
+    // that recruits a soldier for gems, in the shop.
+    SetProgress({.waves = 5, .gems = 10, .skipsTutorial = false});
+    SetPref(PlayerPrefParameter::FINISHED_TUT_WAVE_INDEX, 2);
+    Start();
+    Game().WaitFor([this] { return IsTutorialAtHome(); }, 3, "the shop's step");
+    Game().Tap("MainBottomUIPanel.OnShopClick");
+    Game().WaitFor([this] { return IsTutorialShown() && !Game().IsShown("MainBottomUIPanel"); }, 3,
+                   "the gem troops' step");
+
+    GoHome();
+    EXPECT_TRUE(Game().CanTap(FightButton)) << fmt::format("{}", fmt::join(trail, ", "));
+    EXPECT_EQ(Profile().ConditionalTutIndex(), 1);
+}
 
 } // namespace
 } // namespace Pellmark
