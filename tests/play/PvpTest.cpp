@@ -2,6 +2,7 @@
 #include "battle/pvp/PvpController.h"
 #include "battle/pvp/PvpData.h"
 #include "battle/pvp/PvpProfile.h"
+#include "economy/flychest/FlyChestController.h"
 #include "economy/specialoffer/SpecialOfferProfile.h"
 #include "progression/summon/CheckWaveProfile.h"
 #include "shell/core/GameController.h"
@@ -373,10 +374,14 @@ void PrintTo(const CampaignCounts& counts, std::ostream* out)
 
 TEST_F(DuelTest, ADuelGivenUpIsRetriedAsAnyBattleButCountsNoLostWaveForTheSpecialOffer)
 {
-    // One more loss brings the special summon, and lost waves count towards the special offer.
+    // One more loss brings the special summon and the flying chest, and lost waves count towards the special offer.
     SetPref("count_lose", 4);
     SetPref("s_p_o_t_d", std::numeric_limits<int>::max());
+    SetPref("i_f_c_u", 1);
+    SetPref("fly_c_f_s", 1);
     StartAt({.waves = Waves, .gems = 0});
+    for (int loss = 0; loss < 2; ++loss)
+        Controller().flyChestController->AddLoseCount();
     CampaignCounts expected = CampaignCounts::Now();
     const std::string duel = State().playerInfo.Name;
     const std::uint64_t gold = Profile().Gold();
@@ -402,9 +407,9 @@ TEST_F(DuelTest, ADuelGivenUpIsRetriedAsAnyBattleButCountsNoLostWaveForTheSpecia
     expected.countLose = 0;
     ++expected.rewardSkips;
     EXPECT_EQ(CampaignCounts::Now(), expected);
-    for (const ReportedEvent& event : Game().Events())
-        EXPECT_THAT(event.name, Not(testing::AnyOf("finish_pvp", "finish_level")))
-            << "a fight given up is not finished";
+    const std::vector<std::string> events = TakeEventNames();
+    EXPECT_THAT(events, Each(Not(testing::AnyOf("finish_pvp", "finish_level")))) << "a fight given up is not finished";
+    EXPECT_THAT(events, testing::Contains("show_flying_chest")) << "the third loss in a row brings the chest";
     EXPECT_EQ(State().playerInfo.Name, duel) << "the opponent waits for a rematch";
     EXPECT_EQ(State().userInfo.WinNumber, 0);
     EXPECT_EQ(Profile().Gold(), gold) << "a fight given up pays nothing";
